@@ -1,0 +1,25 @@
+// The strength test: candidate passwords, one per line, each judged by the simple-password
+// check, with a report of the verdicts and a summary. The preferences' test and the command
+// line's check both run it.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class PasswordGenerator;
+
+// The lines of a test text worth testing: the text is cut at every line break (CR LF, LF or
+// CR alone), each piece trimmed of white space at both ends, and empty pieces dropped.
+wxArrayString ReadTestLines(const wxString& text);
+
+struct StrengthReport {
+    wxString report;  // one line per tested text: the text, "\t : ", the verdict, "\n"
+    int weak = 0;     // how many lines were judged simple
+    int total = 0;    // how many lines were tested
+    // "All OK.", or "A weak password was found. ( weak / total )".
+    wxString GetSummary() const;
+};
+
+// Judges every line at the level (1 standard, 2 high level).
+StrengthReport RunStrengthTest(const PasswordGenerator& generator, const wxArrayString& lines,
+                               int level);
