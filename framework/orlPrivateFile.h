@@ -1,10 +1,39 @@
-// Writing a file that holds secrets (passwords the user saves): it is readable and writable
-// by its owner only, and it is written completely or not at all.
+// Writing a file that holds secrets (passwords the user saves, the settings): it is readable
+// and writable by its owner only, and it is written completely or not at all.
 #pragma once
 
+#include <sys/types.h>
 #include <wx/string.h>
 
 #include <string_view>
+
+// The steps of replacing a file, in their order.
+enum class orlFileStep {
+    CreateTemporary,  // the new file, beside the old one
+    Write,            // the bytes into the new file
+    SyncFile,         // the new file's bytes to the disk
+    Rename,           // the new file over the old one
+    SyncDirectory,    // the directory's new entry to the disk
+};
+
+// What the replacing of a file learns from the system, and a say before each of its steps:
+// tests watch the steps, make one fail or end the process there, and stand in for the user.
+class orlFileSteps {
+  public:
+    orlFileSteps() = default;
+    virtual ~orlFileSteps() = default;
+    orlFileSteps(const orlFileSteps&) = delete;
+    orlFileSteps& operator=(const orlFileSteps&) = delete;
+
+    // The user the file is written for (the effective user of the process).
+    virtual uid_t GetUserId() const;
+    // Asked before each step; false makes the step fail as if the system had refused it.
+    virtual bool Allow(orlFileStep step);
+};
+
+// The steps every replacing of a file goes through from now on; null puts the system's own
+// back. The caller keeps the object alive while it is in use.
+void orlSetFileSteps(orlFileSteps* steps);
 
 // Writes the bytes to a new file beside `path` (created with permissions 0600 whatever the
 // umask), flushes it to the disk and renames it over `path`. When `path` is a symbolic link,
