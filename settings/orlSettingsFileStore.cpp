@@ -1,0 +1,35 @@
+#include "settings/orlSettingsFileStore.h"
+
+#include <wx/mstream.h>
+
+#include <string_view>
+
+#include "framework/orlPrivateFile.h"
+#include "settings/orlSystemConfig.h"
+
+orlSettingsFileStore::orlSettingsFileStore(const wxString& package, const wxString& local,
+                                           const wxString& global, long style)
+    : wxFileConfig(package, wxEmptyString, local, global, style), m_local(local) {
+    // The toolkit would write a store that was never flushed when it goes, by its own means.
+    DisableAutoSave();
+}
+
+bool orlSettingsFileStore::Flush(bool) {
+    // What stands at the path now, which may not be what was read when the store was made.
+    switch (orlCheckSettingsFile(m_local)) {
+        case orlSettingsFileState::Refused:
+        case orlSettingsFileState::Unreadable:
+            return false;
+        case orlSettingsFileState::Missing:
+        case orlSettingsFileState::Usable:
+            break;
+    }
+    wxMemoryOutputStream text;
+    if (!Save(text)) {
+        return false;
+    }
+    const wxStreamBuffer* buffer = text.GetOutputStreamBuffer();
+    const std::string_view bytes(static_cast<const char*>(buffer->GetBufferStart()),
+                                 static_cast<std::size_t>(text.GetSize()));
+    return orlWritePrivateFile(m_local, bytes);
+}
