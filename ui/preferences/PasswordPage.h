@@ -1,0 +1,34 @@
+// The "Password" page: the characters counted as capital letters, small letters and digits,
+// the plural creation and the bells.
+#pragma once
+
+#include "ui/preferences/PreferencePage.h"
+
+class wxCheckBox;
+class wxSpinCtrl;
+class wxTextCtrl;
+
+class PasswordPage : public PreferencePage {
+  public:
+    // The number of passwords one plural creation may make.
+    static constexpr int kMinCreateCount = 1;
+    static constexpr int kMaxCreateCount = 1000;
+
+    explicit PasswordPage(wxWindow* parent);
+
+    bool LoadValues(const MainConfig& settings) override;
+    bool CheckValues(wxString& message) override;
+    bool SaveValues(MainConfig& settings) override;
+
+  private:
+    // The count typed into the spin control; false when it is not a whole number.
+    bool GetTypedCount(long& count) const;
+
+    wxTextCtrl* capitalText = nullptr;
+    wxTextCtrl* smallText = nullptr;
+    wxTextCtrl* numericText = nullptr;
+    wxCheckBox* duplicationCheck = nullptr;
+    wxSpinCtrl* countSpin = nullptr;
+    wxCheckBox* createBellCheck = nullptr;
+    wxCheckBox* copyBellCheck = nullptr;
+};
