@@ -17,6 +17,7 @@
 #include "app/CommandLine.h"
 #include "app/SettingsSaver.h"
 #include "app/SettingsStart.h"
+#include "app/SymbolicImageWarmUp.h"
 #include "app/Translations.h"
 #include "engine/Dictionary.h"
 #include "framework/codes/orlCharCode.h"
@@ -110,6 +111,9 @@ bool App::Start(const wxArrayString& arguments) {
     }
     parser.Found("i", &initialFile);
 
+    // The window will be shown: the image loader is made ready beside the work until then.
+    SymbolicImageWarmUp imageWarmUp;
+
     // A settings file that cannot be used leaves the defaults; saving at the end says why.
     MainConfig& config = MainConfig::Get();
     StartSettings(programPath, initialFile, config);
@@ -131,6 +135,7 @@ bool App::Start(const wxArrayString& arguments) {
     // dialogs goes into the desktop's list of recent files.
     orlLeaveRecentFilesAlone();
 
+    imageWarmUp.Wait();
     auto* frame = new MainFrame(position);
     frame->SetSettingsSaver([this](wxWindow* parent) { return SaveSettings(parent); });
     frame->Show();

@@ -31,7 +31,18 @@ constexpr int kHeadingMargins = 2 * 10;
 
 CombinationPage::CombinationPage(wxWindow* parent)
     : wxPanel(parent, kPageId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
-              "panel") {
+              "panel") {}
+
+CombinationPage::~CombinationPage() {
+    if (IsCreated()) {
+        DeleteAllRows();
+    }
+}
+
+void CombinationPage::CreateControls() {
+    if (IsCreated()) {
+        return;
+    }
     auto* pageSizer = new wxBoxSizer(wxVERTICAL);
 
     listCtrl = orlCreateListCtrl(this, kListId, wxDefaultPosition, wxSize(270, 130),
@@ -48,10 +59,8 @@ CombinationPage::CombinationPage(wxWindow* parent)
     InstallAccelerators();
     // The list hands its keys to its own handlers first.
     listCtrl->Bind(wxEVT_KEY_DOWN, &CombinationPage::OnListKeyDown, this);
-}
-
-CombinationPage::~CombinationPage() {
-    DeleteAllRows();
+    TransferDataToWindow();
+    Layout();
 }
 
 void CombinationPage::CreateButtons(wxSizer* sizer) {
@@ -101,6 +110,9 @@ void CombinationPage::InstallAccelerators() {
 }
 
 bool CombinationPage::TransferDataToWindow() {
+    if (!IsCreated()) {
+        return true;  // the list is filled from the settings when it is made
+    }
     DeleteAllRows();
     const UseCharArray& items = MainConfig::Get().CombinationUseChar;
     for (std::size_t i = 0; i < items.GetCount(); ++i) {
@@ -111,6 +123,7 @@ bool CombinationPage::TransferDataToWindow() {
 }
 
 bool CombinationPage::Validate() {
+    CreateControls();
     if (listCtrl->GetItemCount() > 0) {
         return true;
     }
@@ -125,6 +138,9 @@ bool CombinationPage::TransferDataFromWindow() {
 }
 
 UseCharArray CombinationPage::GetShownItems() const {
+    if (!IsCreated()) {
+        return MainConfig::Get().CombinationUseChar;  // what the list will show
+    }
     UseCharArray items;
     const long count = listCtrl->GetItemCount();
     for (long row = 0; row < count; ++row) {
@@ -134,6 +150,9 @@ UseCharArray CombinationPage::GetShownItems() const {
 }
 
 void CombinationPage::ApplyListFont() {
+    if (!IsCreated()) {
+        return;  // the list takes the font when it is made
+    }
     listCtrl->SetFont(MainConfig::Get().CombinationListFont);
     // A larger font would cut the headings: each column is at least as wide as its heading
     // in the list's font needs.

@@ -28,20 +28,30 @@ class CombinationPage : public wxPanel {
     static constexpr wxWindowID kUpId = 2610;
     static constexpr wxWindowID kDownId = 2611;
 
+    // An empty page: the list and its buttons are made by CreateControls, so that a window
+    // showing another page first appears sooner.
     explicit CombinationPage(wxWindow* parent);
     ~CombinationPage() override;
 
+    // Makes the list, filled from the main settings, and its buttons, unless they are made.
+    void CreateControls();
+    bool IsCreated() const { return listCtrl != nullptr; }
+
     // Fills the list with copies of the main settings' combination items; nothing selected.
+    // Before the list is made there is nothing to fill: it is filled as it is made.
     bool TransferDataToWindow() override;
-    // False, after an error box and with the focus on the list, when the list is empty.
+    // False, after an error box and with the focus on the list, when the list is empty. Makes
+    // the list first.
     bool Validate() override;
     // Replaces the main settings' combination items with copies of the rows' items.
     bool TransferDataFromWindow() override;
 
-    // Copies of the rows' items, in order, without taking them.
+    // Copies of the rows' items, in order, without taking them; before the list is made, of
+    // the main settings' items, which it will show.
     UseCharArray GetShownItems() const;
 
-    // Gives the list the combination list font of the main settings.
+    // Gives the list the combination list font of the main settings (a list made later takes
+    // it as it is made).
     void ApplyListFont();
 
   private:

@@ -160,6 +160,10 @@ void MainFrame::BuildControls() {
     notebook->AddPage(standardPage, _(" Standard "), false);
     notebook->AddPage(combinationPage, _("Combination"), false);
     notebook->SetSelection(config.Standard ? 0 : 1);
+    // The combination page is made once the window is drawn, unless it is shown first.
+    if (!config.Standard) {
+        combinationPage->CreateControls();
+    }
     column->Add(notebook, 0, wxEXPAND | wxBOTTOM, 4);
 
     deterSimpleCheck =
@@ -305,6 +309,8 @@ void MainFrame::OnFirstPaint(wxPaintEvent& event) {
     event.Skip();
     outerPanel->Unbind(wxEVT_PAINT, &MainFrame::OnFirstPaint, this);
     CallAfter([this] {
+        // Made now, with the window on the screen, the page is measured with the rest.
+        combinationPage->CreateControls();
         MeasureAgain(outerPanel);
         if (outerSizer->GetMinSize() != outerPanel->GetClientSize()) {
             FitToContent();
@@ -349,6 +355,9 @@ bool MainFrame::TransferDataToWindow() {
     }
     standardPage->TransferDataToWindow();
     combinationPage->TransferDataToWindow();
+    if (!config.Standard) {
+        combinationPage->CreateControls();
+    }
     notebook->SetSelection(config.Standard ? 0 : 1);
     deterSimpleCheck->SetValue(config.DeterSimplePassword);
     ScheduleStrength();
@@ -627,6 +636,9 @@ void MainFrame::OnDeterSimple(wxCommandEvent&) {
 }
 
 void MainFrame::OnNotebookPageChanged(wxBookCtrlEvent& event) {
+    if (event.GetSelection() == 1) {
+        combinationPage->CreateControls();
+    }
     if (ready) {
         if (event.GetSelection() == 0) {
             standardPage->RefreshSymbolList();

@@ -30,6 +30,7 @@ class CombinationListInputTest : public LiveSettingsFixture {
     void SetUp() override {
         LiveSettingsFixture::SetUp();
         page = new CombinationPage(Frame());
+        page->CreateControls();
         list = dynamic_cast<wxListCtrl*>(page->FindWindow(CombinationPage::kListId));
         ASSERT_NE(list, nullptr);
         Frame()->SetClientSize(420, 360);  // every row in sight

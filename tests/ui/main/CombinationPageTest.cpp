@@ -39,6 +39,7 @@ class CombinationPageTest : public LiveSettingsFixture {
     void SetUp() override {
         LiveSettingsFixture::SetUp();
         page = new CombinationPage(Frame());
+        page->CreateControls();
         list = dynamic_cast<wxListCtrl*>(page->FindWindow(CombinationPage::kListId));
         ASSERT_NE(list, nullptr);
     }
@@ -555,12 +556,55 @@ TEST_F(CombinationPageTest, ValidationAsksForAnItemAndFocusesTheListWhenItIsEmpt
     EXPECT_TRUE(page->Validate()) << "no box with a row in the list";
 }
 
+TEST_F(CombinationPageTest, APageNotYetMadeHandsOnTheSettingsItemsAndMakesItsListOnce) {
+    Config().CombinationUseChar.Clear();
+    Config().CombinationUseChar.Add(FixedItem("ab"));
+    Config().CombinationUseChar.Add(FixedItem("cd"));
+    const UseCharArray items = Config().CombinationUseChar;
+    auto* later = new CombinationPage(Frame());
+    EXPECT_FALSE(later->IsCreated());
+    EXPECT_TRUE(later->GetChildren().empty()) << "nothing is made with the page";
+
+    EXPECT_TRUE(later->TransferDataToWindow());
+    EXPECT_EQ(later->GetShownItems(), items) << "the items the list will show";
+    Config().CombinationUseChar.Add(FixedItem("ef"));
+    EXPECT_TRUE(later->TransferDataFromWindow());
+    EXPECT_EQ(Config().CombinationUseChar.GetCount(), 3u) << "the settings' items stay theirs";
+    later->ApplyListFont();
+    EXPECT_TRUE(later->GetChildren().empty()) << "none of these makes the list";
+
+    later->CreateControls();
+    later->CreateControls();
+    auto* laterList = dynamic_cast<wxListCtrl*>(later->FindWindow(CombinationPage::kListId));
+    ASSERT_NE(laterList, nullptr);
+    EXPECT_EQ(later->GetChildren().size(), 6u) << "one list and five buttons, made once";
+    EXPECT_EQ(laterList->GetItemCount(), 3) << "filled from the settings as it is made";
+    EXPECT_EQ(laterList->GetFont(), Config().CombinationListFont);
+    EXPECT_EQ(later->GetShownItems(), Config().CombinationUseChar);
+}
+
+TEST_F(CombinationPageTest, ValidatingAPageNotYetMadeMakesItsListToFocus) {
+    ShowFrame();
+    Config().CombinationUseChar.Clear();
+    auto* later = new CombinationPage(Frame());
+    page->Hide();
+    later->SetSize(Frame()->GetClientSize());
+    bool valid = true;
+    EXPECT_EQ(ErrorOf([&] { valid = later->Validate(); }), "The item is not set");
+    EXPECT_FALSE(valid);
+    auto* laterList = later->FindWindow(CombinationPage::kListId);
+    ASSERT_NE(laterList, nullptr);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return HasFocusWithin(laterList); }))
+        << "the focus is on the new list";
+}
+
 TEST_F(CombinationPageTest, TheListShowsTheCombinationListFont) {
     const wxFont first(15, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
     const wxFont second(9, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
     ASSERT_NE(list->GetFont(), first);
     Config().CombinationListFont = first;
     auto* another = new CombinationPage(Frame());
+    another->CreateControls();
     auto* anotherList = dynamic_cast<wxListCtrl*>(another->FindWindow(CombinationPage::kListId));
     ASSERT_NE(anotherList, nullptr);
     EXPECT_EQ(anotherList->GetFont(), first) << "a new page starts with the setting";

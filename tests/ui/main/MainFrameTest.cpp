@@ -27,6 +27,7 @@
 #include "support/WaitForEvents.h"
 #include "support/orlWindowTestSupport.h"
 #include "ui/main/ApplicationIcon.h"
+#include "ui/main/CombinationPage.h"
 #include "ui/main/MainWindowFixture.h"
 #include "ui/preferences/PreferenceDialog.h"
 
@@ -606,6 +607,44 @@ TEST_F(MainFrameTest, TabFollowsTheButtonsOrderFromTheMomentTheWindowIsShown) {
         expected.push_back(GTK_WIDGET(Button(id)->GetHandle()));
     }
     EXPECT_EQ(buttons, expected);
+}
+
+// The window appears sooner without the list of a page it does not show first.
+TEST_F(MainFrameTest, TheCombinationPageIsMadeWhenFirstShownOrOnceTheWindowIsDrawn) {
+    enum class Then { kNothing, kChoosePage, kShowWindow };
+    struct Case {
+        const char* what;
+        bool standard;
+        Then then;  // what makes the page when the window does not show it first
+    };
+    const Case cases[] = {
+        {"the combination page shown first", false, Then::kNothing},
+        {"the page chosen before the window is shown", true, Then::kChoosePage},
+        {"the window shown and drawn", true, Then::kShowWindow},
+    };
+    UseChar fixed;
+    fixed.Fixed = true;
+    fixed.FixedString = "ID-";
+    Config().CombinationUseChar.Add(fixed, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Config().Standard = c.standard;
+        MakeWindow();
+        ASSERT_NE(Find(CombinationPage::kPageId), nullptr);
+        EXPECT_EQ(Find(CombinationPage::kListId) != nullptr, !c.standard);
+        if (c.then == Then::kChoosePage) {
+            Notebook()->SetSelection(1);
+        } else if (c.then == Then::kShowWindow) {
+            frame->Show();
+            EXPECT_TRUE(
+                testsupport::WaitUntil([&] { return Find(CombinationPage::kListId) != nullptr; }));
+        }
+        auto* list = Find<wxListCtrl>(CombinationPage::kListId);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetItemCount(), 3) << "the rows of the settings";
+        EXPECT_NE(Button(CombinationPage::kAddId), nullptr);
+        CloseWindow();
+    }
 }
 
 // Drawn once the window is up; the window manager then has them at every size.

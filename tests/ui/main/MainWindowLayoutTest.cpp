@@ -7,6 +7,7 @@
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/notebook.h>
 
 #include <functional>
 #include <ostream>
@@ -17,6 +18,7 @@
 #include "support/DialogExpectation.h"
 #include "support/UserInput.h"
 #include "support/WaitForEvents.h"
+#include "ui/main/CombinationPage.h"
 #include "ui/main/MainFrame.h"
 #include "ui/main/MainWindowFixture.h"
 #include "ui/preferences/PreferenceDialog.h"
@@ -169,3 +171,33 @@ TEST_F(MainWindowLayoutTest, RebuildingKeepsTheFirstLayoutOnceGtkHasMeasuredTheN
 }
 
 }  // namespace
+
+// The combination page is made once the window is drawn: it must fit the room the window gave
+// its pages without it, whatever the list's font.
+TEST_F(MainWindowLayoutTest, TheCombinationPageMadeAfterTheFirstDrawingFitsTheRoomItHas) {
+    for (const int listPoints : {0, 20}) {
+        SCOPED_TRACE(listPoints);
+        Config().Standard = true;
+        if (listPoints > 0) {
+            Config().CombinationListFont.SetPointSize(listPoints);
+        }
+        Open();
+        auto* page = dynamic_cast<CombinationPage*>(frame->FindWindow(CombinationPage::kPageId));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return page->IsCreated(); }));
+        Settle();
+        const wxSize size = frame->GetSize();
+
+        auto* notebook = dynamic_cast<wxNotebook*>(frame->FindWindow(MainFrame::kNotebookId));
+        ASSERT_NE(notebook, nullptr);
+        notebook->SetSelection(1);
+        Settle();
+        EXPECT_EQ(frame->GetSize(), size) << "the window keeps its size";
+        EXPECT_EQ(Squeezed(), std::vector<Placed>());
+        const wxRect room(page->GetClientSize());
+        for (wxWindow* child : page->GetChildren()) {
+            EXPECT_TRUE(room.Contains(child->GetRect())) << child->GetName().utf8_string();
+        }
+        CloseWindow();
+    }
+}
