@@ -160,7 +160,8 @@ void MainFrame::BuildControls() {
     notebook->AddPage(standardPage, _(" Standard "), false);
     notebook->AddPage(combinationPage, _("Combination"), false);
     notebook->SetSelection(config.Standard ? 0 : 1);
-    // The combination page is made once the window is drawn, unless it is shown first.
+    // The combination page is made once the window is drawn, unless it is shown first (and
+    // whenever it is chosen before).
     if (!config.Standard) {
         combinationPage->CreateControls();
     }
@@ -355,9 +356,6 @@ bool MainFrame::TransferDataToWindow() {
     }
     standardPage->TransferDataToWindow();
     combinationPage->TransferDataToWindow();
-    if (!config.Standard) {
-        combinationPage->CreateControls();
-    }
     notebook->SetSelection(config.Standard ? 0 : 1);
     deterSimpleCheck->SetValue(config.DeterSimplePassword);
     ScheduleStrength();
