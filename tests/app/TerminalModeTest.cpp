@@ -617,17 +617,29 @@ TEST_F(TerminalModeTest, TheTerminalModesLoadNoLibraryOfTheWindows) {
     }
 }
 
-// The command itself loads the C library alone: the window's start pays for no library that
+// The command itself needs the C library alone: the window's start pays for no library that
 // the window program loads again, and the toolkit's base library comes with the terminal
-// module when the help or a terminal mode is asked for.
+// module when the help or a terminal mode is asked for. The dynamic loader names who needs
+// each library; the sanitizers' own libraries stand beside the C library in their build.
 TEST_F(TerminalModeTest, TheCommandItselfNeedsTheCLibraryAlone) {
-    const testsupport::ProgramRun run =
-        testsupport::RunProgram({program->At("tessarin").utf8_string()},
-                                testsupport::EnvironmentWith({{"LD_TRACE_LOADED_OBJECTS", "1"}}));
+    const std::string command = program->At("tessarin").utf8_string();
+    const testsupport::ProgramRun run = testsupport::RunProgram(
+        {command},
+        testsupport::EnvironmentWith({{"LD_TRACE_LOADED_OBJECTS", "1"}, {"LD_DEBUG", "files"}}));
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_NE(run.out.find("libc.so"), std::string::npos) << run.out;
-    for (const char* library : {"libwx", "libstdc++", "libgtk", "libglib", "libX11"}) {
-        EXPECT_EQ(run.out.find(library), std::string::npos) << library << " in\n" << run.out;
+    std::vector<std::string> needed;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t file = line.find("file=");
+        if (file != std::string::npos &&
+            line.find("needed by " + command + " ") != std::string::npos) {
+            needed.push_back(line.substr(file + 5, line.find(' ', file) - file - 5));
+        }
+    }
+    EXPECT_NE(std::find(needed.begin(), needed.end(), "libc.so.6"), needed.end()) << run.err;
+    for (const std::string& library : needed) {
+        EXPECT_TRUE(library == "libc.so.6" || library.find("san.so") != std::string::npos)
+            << library;
     }
 }
 
