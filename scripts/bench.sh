@@ -3,8 +3,9 @@
 # system's password checker the terminal check is measured against and the password generator
 # the terminal generation is measured against; then compares whole processes side by side, in
 # alternation: `tessarin --generate --count=1000` against `pwgen -s -y 20 1000`, and the time to
-# the main window's first appearance against a one-frame program of the toolkit (under Xvfb, on
-# a new display and on one in use).
+# the main window's first appearance against a one-frame program of the toolkit and against a
+# frame holding the same controls as the main window, with no work of the program's own (under
+# Xvfb, on a new display and on one in use).
 # TESSARIN_BENCH_RUNS sets the runs of each side (21).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +50,7 @@ window_tessarin() {
         -i "$scratch/window.ini"
 }
 window_minimal() { HOME=$scratch/home "$build_dir/bench/first_map" "$build_dir/bench/minimal_frame"; }
+window_controls() { HOME=$scratch/home "$build_dir/bench/first_map" "$build_dir/bench/controls_frame"; }
 
 # Run again under Xvfb for the window's part alone, on a display in one of two states: "new",
 # where each program is the first GTK program on the display (GTK then probes the display's
@@ -63,6 +65,9 @@ case ${TESSARIN_BENCH_WINDOW_PART:-} in
         fi
         side_a=window_tessarin side_b=window_minimal compare \
             "the main window against the one-frame program, $TESSARIN_BENCH_WINDOW_PART display"
+        # What the program's own start-up adds to what GTK takes to make and show its controls.
+        side_a=window_tessarin side_b=window_controls compare \
+            "the main window against a frame with its controls, $TESSARIN_BENCH_WINDOW_PART display"
         exit 0
         ;;
 esac
