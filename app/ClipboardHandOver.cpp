@@ -8,6 +8,8 @@
 #include <gdk/gdkx.h>
 #endif
 
+#include "framework/window/orlClipboardOwner.h"
+
 #ifdef GDK_WINDOWING_X11
 namespace {
 
@@ -55,23 +57,13 @@ void WaitForAnswer(const SaveRequest& request, std::chrono::milliseconds limit) 
     }
 }
 
-// The window of this program that owns the clipboard, or null. Another program's window may be
-// known here too (the toolkit follows the clipboard's changes of owner), as a foreign one.
-GdkWindow* OwnClipboardWindow(GdkDisplay* display) {
-    GdkWindow* owner = gdk_selection_owner_get_for_display(display, GDK_SELECTION_CLIPBOARD);
-    if (owner == nullptr || gdk_window_get_window_type(owner) == GDK_WINDOW_FOREIGN) {
-        return nullptr;
-    }
-    return owner;
-}
-
 // GTK's request to save comes from the window that holds its clipboard, and its wait ends when
 // an answer reaches that window: this gives it one. While the clipboard is still this
 // program's, the manager has not taken it over.
 gboolean EndToolkitWait(gpointer) {
     g_toolkitWaitTimer = 0;
     GdkDisplay* display = gdk_display_get_default();
-    if (GdkWindow* owner = OwnClipboardWindow(display)) {
+    if (GdkWindow* owner = orlOwnClipboardWindow(display)) {
         gdk_selection_send_notify_for_display(
             display, owner, gdk_atom_intern_static_string("CLIPBOARD_MANAGER"),
             gdk_atom_intern_static_string("SAVE_TARGETS"), GDK_NONE, GDK_CURRENT_TIME);
@@ -95,7 +87,7 @@ HandOverResult HandClipboardToManager(std::chrono::milliseconds limit) {
     }
 #ifdef GDK_WINDOWING_X11
     if (GDK_IS_X11_DISPLAY(display)) {
-        if (OwnClipboardWindow(display) == nullptr) {
+        if (orlOwnClipboardWindow(display) == nullptr) {
             return HandOverResult::NotOurs;
         }
         if (!gdk_display_supports_clipboard_persistence(display)) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "framework/window/orlClipboardOwner.h"
+
 namespace {
 
 // The clipboard target by which clipboard histories tell a password from other copied text.
@@ -86,8 +88,9 @@ bool orlSecretClipboard::HoldsText() const {
 
 void orlSecretClipboard::Clear() {
     clearTimer.Stop();
-    if (*held) {
-        // The toolkit gives up only a clipboard it still owns.
+    // The toolkit gives up a clipboard it takes for its own, and would take another program's
+    // copy off with it when it has not yet heard of it: the display is asked first.
+    if (*held && orlOwnClipboardWindow(gdk_display_get_default()) != nullptr) {
         gtk_clipboard_clear(Clipboard());
     }
 }

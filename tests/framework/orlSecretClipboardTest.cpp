@@ -1,5 +1,7 @@
 #include "framework/window/orlSecretClipboard.h"
 
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -63,6 +65,36 @@ TEST_F(SecretClipboardTest, ClearingEmptiesTheClipboardOnlyWhileItHoldsTheText) 
         EXPECT_FALSE(clipboard.IsClearPending());
         Empty();
     }
+}
+
+// Another program copies just before the text is to be taken off, and the toolkit has not yet
+// heard that the clipboard has gone to it: the other program's copy stays all the same.
+TEST_F(SecretClipboardTest, ClearingLeavesACopyTheToolkitHasNotHeardOfYet) {
+    orlSecretClipboard clipboard;
+    ASSERT_TRUE(clipboard.Put("Xq7#kP2m", 30));
+    ASSERT_EQ(ClipboardText(), "Xq7#kP2m");
+
+    // The other program: a connection of its own that takes the clipboard, its request done
+    // before this process looks at its events again.
+    Display* other = XOpenDisplay(DisplayString(GDK_DISPLAY_XDISPLAY(gdk_display_get_default())));
+    ASSERT_NE(other, nullptr);
+    const Window otherWindow =
+        XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboardAtom = XInternAtom(other, "CLIPBOARD", False);
+    XSetSelectionOwner(other, clipboardAtom, otherWindow, CurrentTime);
+    XSync(other, False);
+    ASSERT_EQ(XGetSelectionOwner(other, clipboardAtom), otherWindow);
+
+    clipboard.Clear();
+    XSync(other, False);
+    EXPECT_EQ(XGetSelectionOwner(other, clipboardAtom), otherWindow)
+        << "the other program's copy was taken off";
+    EXPECT_FALSE(clipboard.IsClearPending());
+    EXPECT_TRUE(
+        testsupport::IterateUntil([&] { return !clipboard.HoldsText(); }, std::chrono::seconds(5)))
+        << "the toolkit lets the text go once it hears of the other copy";
+    XDestroyWindow(other, otherWindow);
+    XCloseDisplay(other);
 }
 
 TEST_F(SecretClipboardTest, TheTextGoesWhenItsTimeIsUp) {
