@@ -106,16 +106,23 @@ void LoadProgramCatalogs(const wxString& programDirectory, const wxString& domai
     if (translations == nullptr) {
         translations = new wxTranslations;
         wxTranslations::Set(translations);
-        wxString chosen = "en_US";
+        wxString chosen;
         for (const wxString& language : GetUserLanguages()) {
             if (HasCatalog(domain, language)) {
                 chosen = language;
                 break;
             }
         }
-        translations->SetLanguage(chosen);
+        translations->SetLanguage(chosen.empty() ? wxString("en_US") : chosen);
+        translations->SetLoader(new UserLanguagesLoader);
+        if (chosen.empty()) {
+            // The texts stay as written. Adding the catalog would find nothing, and would have
+            // the toolkit build its table of every language first, which takes a millisecond.
+            return;
+        }
+    } else {
+        translations->SetLoader(new UserLanguagesLoader);
     }
-    translations->SetLoader(new UserLanguagesLoader);
     translations->AddCatalog(domain, wxLANGUAGE_ENGLISH_US);
     // The toolkit's own texts (stock buttons, the command line's usage) only in a language the
     // program speaks too, so that a window never mixes two languages: in English, and in a
