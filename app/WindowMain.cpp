@@ -12,11 +12,11 @@
 
 #include "app/App.h"
 #include "app/AssertReport.h"
-#include "app/CommandLine.h"
 #include "app/NoCoreDumps.h"
 #include "app/ProcessLocale.h"
 #include "app/StandardStreams.h"
 #include "app/TerminalMode.h"
+#include "app/TerminalRequest.h"
 #include "app/ToolkitWithoutOpenGL.h"
 
 wxIMPLEMENT_APP_NO_MAIN(App);

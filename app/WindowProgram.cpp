@@ -4,31 +4,23 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <string>
-#include <system_error>
+
+#include "app/ProgramBeside.h"
 
 namespace {
 
 constexpr char kWindowProgram[] = "tessarin-window";
 
-// Beside the program file as the kernel knows it (links resolved), else beside the name it
-// was started by.
-std::string WindowProgramPath(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || !self.is_absolute()) {
-        self = argv0 != nullptr ? argv0 : "";
-    }
-    return (self.parent_path() / kWindowProgram).string();
-}
-
 }  // namespace
 
 int StartWindowProgram(char** argv, std::FILE* err) {
-    const std::string path = WindowProgramPath(argv[0]);
-    execv(path.c_str(), argv);
-    std::fprintf(err, "tessarin: the window program %s could not be started: %s\n", path.c_str(),
+    char path[4096];
+    if (!ProgramBeside(argv[0], kWindowProgram, path, sizeof path)) {
+        std::fprintf(err, "tessarin: the window program's path is too long\n");
+        return 1;
+    }
+    execv(path, argv);
+    std::fprintf(err, "tessarin: the window program %s could not be started: %s\n", path,
                  std::strerror(errno));
     return 1;
 }

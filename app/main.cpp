@@ -1,15 +1,14 @@
-// The command: the help and the terminal modes run here, with the toolkit's base library
-// alone; anything else is for the window program, which takes over the process. Before
+// The command: it tells from its words alone whether a window is wanted, and starts the
+// window program beside it in its place, or runs the help and the terminal modes through the
+// terminal module beside it. It loads no library but the C library's until then. Before
 // anything else the process makes sure that no core file can hold a password and holds the
 // numbers of closed standard streams.
 #include <cstdio>
 
-#include "app/AssertReport.h"
-#include "app/CommandLine.h"
 #include "app/NoCoreDumps.h"
-#include "app/ProcessLocale.h"
 #include "app/StandardStreams.h"
-#include "app/TerminalMode.h"
+#include "app/TerminalModule.h"
+#include "app/TerminalRequest.h"
 #include "app/WindowProgram.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +17,5 @@ int main(int argc, char** argv) {
     if (!IsTerminalRequest(argc, argv)) {
         return StartWindowProgram(argv, stderr);
     }
-    UseTheCLocaleWhenTheUsersIsUnusable();
-    ReportAssertionsOn(stderr);
-    return RunTerminalMode(argc, argv, stdin, stdout, stderr);
+    return RunTerminalModule(argc, argv, stderr);
 }

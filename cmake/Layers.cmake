@@ -10,7 +10,7 @@ set(tessarin_layered_targets
     tessarin_engine
     tessarin_settings_base tessarin_settings
     tessarin_ui_preferences tessarin_ui_dictionary tessarin_ui_main tessarin_export_icons
-    tessarin_terminal tessarin_app tessarin tessarin_window)
+    tessarin_launch tessarin_terminal tessarin_terminal_module tessarin_app tessarin tessarin_window)
 
 # The project's files (relative to the project's root) that the target is made of.
 function(tessarin_target_files target out)

@@ -245,6 +245,7 @@ TEST_F(ProgramLifecycleTest, TheDictionaryIsFoundBesideTheProgramHoweverItIsStar
     dir.WriteFile("work/dict/words.dic", "hymn\nlynx\nmyth\ngypsy\n");
     fs::copy_file(TESSARIN_EXECUTABLE, At("program/tessarin"));
     fs::permissions(At("program/tessarin"), fs::perms::owner_all);
+    fs::copy_file(TESSARIN_TERMINAL_MODULE, At("program/tessarin-terminal.so"));
     dir.MakeLink(dir.At("program/tessarin"), "links/tessarin");
     // One item of a single dictionary word, and nothing that would refuse it.
     dir.WriteFile("settings.ini",

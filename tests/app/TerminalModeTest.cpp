@@ -72,7 +72,8 @@ std::string Record(int number, const std::string& fields) {
     return name + fields;
 }
 
-// A copy of the program (the command and the window program) in a directory of its own, beside
+// A copy of the program (the command, the window program and the terminal module) in a
+// directory of its own, beside
 // a word list of four-letter words, so that the program finds that list as its dictionary.
 class TerminalModeTest : public testing::Test {
   protected:
@@ -82,8 +83,9 @@ class TerminalModeTest : public testing::Test {
         program->WriteFile("dict/words.dic", "lamp\ndesk\nmoon\nfork\n");
         fs::copy_file(TESSARIN_EXECUTABLE, program->At("tessarin").utf8_string());
         fs::permissions(program->At("tessarin").utf8_string(), fs::perms::owner_all);
-        // The window program beside it, for the requests that want a window.
+        // The window program and the terminal module beside it, as the command finds them.
         fs::copy_file(TESSARIN_WINDOW_EXECUTABLE, program->At("tessarin-window").utf8_string());
+        fs::copy_file(TESSARIN_TERMINAL_MODULE, program->At("tessarin-terminal.so").utf8_string());
     }
     static void TearDownTestSuite() {
         delete program;
@@ -612,6 +614,52 @@ TEST_F(TerminalModeTest, TheTerminalModesLoadNoLibraryOfTheWindows) {
                                     "libgdk_pixbuf", "libcairo", "libpango"}) {
             EXPECT_EQ(run.err.find(library), std::string::npos) << library;
         }
+    }
+}
+
+// The command itself needs the C library alone: the window's start pays for no library that
+// the window program loads again, and the toolkit's base library comes with the terminal
+// module when the help or a terminal mode is asked for. The dynamic loader names who needs
+// each library; the sanitizers' own libraries stand beside the C library in their build.
+TEST_F(TerminalModeTest, TheCommandItselfNeedsTheCLibraryAlone) {
+    const std::string command = program->At("tessarin").utf8_string();
+    const testsupport::ProgramRun run = testsupport::RunProgram(
+        {command},
+        testsupport::EnvironmentWith({{"LD_TRACE_LOADED_OBJECTS", "1"}, {"LD_DEBUG", "files"}}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> needed;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t file = line.find("file=");
+        if (file != std::string::npos &&
+            line.find("needed by " + command + " ") != std::string::npos) {
+            needed.push_back(line.substr(file + 5, line.find(' ', file) - file - 5));
+        }
+    }
+    EXPECT_NE(std::find(needed.begin(), needed.end(), "libc.so.6"), needed.end()) << run.err;
+    for (const std::string& library : needed) {
+        EXPECT_TRUE(library == "libc.so.6" || library.find("san.so") != std::string::npos)
+            << library;
+    }
+}
+
+TEST_F(TerminalModeTest, AMissingTerminalModuleIsToldAndNothingRuns) {
+    TempDirectory alone;
+    fs::copy_file(TESSARIN_EXECUTABLE, alone.At("tessarin").utf8_string());
+    fs::permissions(alone.At("tessarin").utf8_string(), fs::perms::owner_all);
+    for (const char* request : {"--help", "-g"}) {
+        SCOPED_TRACE(request);
+        const testsupport::ProgramRun run = testsupport::RunProgram(
+            {alone.At("tessarin").utf8_string(), "-i", SettingsPath(), request},
+            testsupport::EnvironmentWith({{"DISPLAY", ""}}));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("tessarin: the terminal module could not be loaded: " +
+                                    alone.At("tessarin-terminal.so").utf8_string(),
+                                0),
+                  0u)
+            << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line";
     }
 }
 

@@ -401,7 +401,8 @@ TEST(DebianPackage, CarriesTheLayoutAndDependsOnTheToolkitAndTheWordList) {
     for (const char* line :
          {"./usr/bin/tessarin -> ../lib/tessarin/tessarin",
           "./usr/lib/tessarin/dict/english.dic -> " TESSARIN_WORD_LIST,
-          "./usr/lib/tessarin/tessarin", "./usr/lib/tessarin/docs/ja/tessarin.htb",
+          "./usr/lib/tessarin/tessarin", "./usr/lib/tessarin/tessarin-window",
+          "./usr/lib/tessarin/tessarin-terminal.so", "./usr/lib/tessarin/docs/ja/tessarin.htb",
           "./usr/lib/tessarin/locale/ja/LC_MESSAGES/tessarin.mo",
           "./usr/share/applications/tessarin.desktop",
           "./usr/share/icons/hicolor/256x256/apps/tessarin.png",
