@@ -103,25 +103,26 @@ void LoadProgramCatalogs(const wxString& programDirectory, const wxString& domai
     AddCatalogDirectory(programDirectory);
     AddCatalogDirectory(wxFileName::GetCwd());
     wxTranslations* translations = wxTranslations::Get();
+    bool catalogThere = true;
     if (translations == nullptr) {
         translations = new wxTranslations;
         wxTranslations::Set(translations);
-        wxString chosen;
+        wxString chosen = "en_US";
+        catalogThere = false;
         for (const wxString& language : GetUserLanguages()) {
             if (HasCatalog(domain, language)) {
                 chosen = language;
+                catalogThere = true;
                 break;
             }
         }
-        translations->SetLanguage(chosen.empty() ? wxString("en_US") : chosen);
-        translations->SetLoader(new UserLanguagesLoader);
-        if (chosen.empty()) {
-            // The texts stay as written. Adding the catalog would find nothing, and would have
-            // the toolkit build its table of every language first, which takes a millisecond.
-            return;
-        }
-    } else {
-        translations->SetLoader(new UserLanguagesLoader);
+        translations->SetLanguage(chosen);
+    }
+    translations->SetLoader(new UserLanguagesLoader);
+    if (!catalogThere) {
+        // The texts stay as written. Adding the catalog would find nothing, and would have the
+        // toolkit build its table of every language first, which takes a millisecond.
+        return;
     }
     translations->AddCatalog(domain, wxLANGUAGE_ENGLISH_US);
     // The toolkit's own texts (stock buttons, the command line's usage) only in a language the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include "support/ClipboardText.h"
 #include "support/MainLoopWait.h"
@@ -75,26 +76,26 @@ TEST_F(SecretClipboardTest, ClearingLeavesACopyTheToolkitHasNotHeardOfYet) {
     ASSERT_EQ(ClipboardText(), "Xq7#kP2m");
 
     // The other program: a connection of its own that takes the clipboard, its request done
-    // before this process looks at its events again.
-    Display* other = XOpenDisplay(DisplayString(GDK_DISPLAY_XDISPLAY(gdk_display_get_default())));
+    // before this process looks at its events again. Closing the connection destroys its window.
+    const std::unique_ptr<Display, int (*)(Display*)> other(
+        XOpenDisplay(DisplayString(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()))),
+        XCloseDisplay);
     ASSERT_NE(other, nullptr);
     const Window otherWindow =
-        XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
-    const Atom clipboardAtom = XInternAtom(other, "CLIPBOARD", False);
-    XSetSelectionOwner(other, clipboardAtom, otherWindow, CurrentTime);
-    XSync(other, False);
-    ASSERT_EQ(XGetSelectionOwner(other, clipboardAtom), otherWindow);
+        XCreateSimpleWindow(other.get(), DefaultRootWindow(other.get()), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboardAtom = XInternAtom(other.get(), "CLIPBOARD", False);
+    XSetSelectionOwner(other.get(), clipboardAtom, otherWindow, CurrentTime);
+    XSync(other.get(), False);
+    ASSERT_EQ(XGetSelectionOwner(other.get(), clipboardAtom), otherWindow);
 
     clipboard.Clear();
-    XSync(other, False);
-    EXPECT_EQ(XGetSelectionOwner(other, clipboardAtom), otherWindow)
+    XSync(other.get(), False);
+    EXPECT_EQ(XGetSelectionOwner(other.get(), clipboardAtom), otherWindow)
         << "the other program's copy was taken off";
     EXPECT_FALSE(clipboard.IsClearPending());
     EXPECT_TRUE(
         testsupport::IterateUntil([&] { return !clipboard.HoldsText(); }, std::chrono::seconds(5)))
         << "the toolkit lets the text go once it hears of the other copy";
-    XDestroyWindow(other, otherWindow);
-    XCloseDisplay(other);
 }
 
 TEST_F(SecretClipboardTest, TheTextGoesWhenItsTimeIsUp) {
