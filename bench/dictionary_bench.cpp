@@ -14,6 +14,7 @@
 #include "Corpus.h"
 #include "engine/Dictionary.h"
 #include "engine/PasswordGenerator.h"
+#include "engine/WordSet.h"
 #include "framework/orlFileName.h"
 
 namespace {
@@ -144,5 +145,42 @@ void BM_GetWordAtRandom(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GetWordAtRandom);
+
+// Words appended and asked about in turn, every askEvery words, over 100,000 words of one
+// length: settling takes time in proportion to the words added since the last settling, so
+// the whole run costs about the same however often the set is asked.
+void BM_AppendAndAskInTurn(benchmark::State& state) {
+    constexpr int kWords = 100000;
+    constexpr std::uint32_t kLength = 8;
+    const auto askEvery = static_cast<int>(state.range(0));
+    std::vector<std::string> words;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    for (int i = 0; i < kWords; ++i) {
+        std::string word(kLength, 'a');
+        for (char& c : word) {
+            c = static_cast<char>(letter(random));
+        }
+        words.push_back(word);
+    }
+    for (auto _ : state) {
+        WordSet set(kLength);
+        for (int i = 0; i < kWords; ++i) {
+            set.Append(words[static_cast<std::size_t>(i)]);
+            if ((i + 1) % askEvery == 0) {
+                benchmark::DoNotOptimize(set.Contains(words[static_cast<std::size_t>(i)]));
+            }
+        }
+        benchmark::DoNotOptimize(set.GetCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kWords);
+}
+BENCHMARK(BM_AppendAndAskInTurn)
+    ->ArgName("askEvery")
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

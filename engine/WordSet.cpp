@@ -146,7 +146,10 @@ void WordSet::Append(std::string_view word) {
 
 void WordSet::SettleAppended() {
     if (added > capacity) {
-        Rebuild(BucketsFor(added));
+        // The table grows at least twofold, so that settling again and again as words come
+        // costs time in proportion to the words added, not to the words held each time. A
+        // first settling makes the table the size its words need.
+        Rebuild(BucketsFor(std::max<std::size_t>(added, capacity * 2)));
     }
     // Hashes are made a few words ahead, so that the bucket of each word is being fetched
     // while the words before it go in.
