@@ -1,11 +1,13 @@
 #include "ui/main/HelpViewer.h"
 
+#include <wx/app.h>
 #include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpdata.h>
+#include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -127,12 +129,24 @@ void PlanFirstGeometry(wxHtmlHelpController& controller, wxConfigBase& settings)
 HelpViewer::HelpViewer() : viewerSettings(std::make_unique<wxMemoryConfig>()) {}
 
 HelpViewer::~HelpViewer() {
-    if (controller != nullptr) {
-        controller->Quit();
-        // The controller writes its window settings when it goes, so it goes first.
-        delete controller;
-        controller = nullptr;
+    if (controller == nullptr) {
+        return;
     }
+    controller->Quit();
+    // Closing the viewer's window (here, or earlier by the user) only marks it for deletion at
+    // the next idle time, when it tells its controller that it has gone and lets go of the
+    // controller's book data. The window therefore goes now, while its controller is there.
+    for (wxList::compatibility_iterator node = wxPendingDelete.GetFirst(); node != nullptr;) {
+        auto* frame = dynamic_cast<wxHtmlHelpFrame*>(node->GetData());
+        node = node->GetNext();
+        if (frame != nullptr && frame->GetController() == controller) {
+            wxPendingDelete.DeleteObject(frame);
+            delete frame;
+        }
+    }
+    // The controller writes its window settings when it goes, so it goes before them.
+    delete controller;
+    controller = nullptr;
 }
 
 void HelpViewer::Show(wxWindow* parent, const wxString& bookPath) {

@@ -317,13 +317,26 @@ TEST_F(HelpViewerTest, ABookThatCannotBeOpenedShowsAndReportsNothing) {
     EXPECT_EQ(books[0].GetTitle(), "tessarin Help");
 }
 
-TEST_F(HelpViewerTest, DestroyingTheViewerClosesItsWindow) {
-    {
-        HelpViewer viewer;
-        viewer.Show(Frame(), kBook);
-        ASSERT_NE(ShownHelpFrame(), nullptr);
+// The viewer's window holds its controller's book data and tells the controller when it is
+// deleted: it goes with the viewer at once, not at the next idle time after the controller has
+// gone (which corrupted the heap of a process that made one viewer after another), whether the
+// viewer closes it or the user closed it just before.
+TEST_F(HelpViewerTest, DestroyingTheViewerDeletesItsWindowAtOnce) {
+    for (const bool closedByTheUser : {false, true}) {
+        SCOPED_TRACE(closedByTheUser ? "closed by the user first" : "open");
+        {
+            HelpViewer viewer;
+            viewer.Show(Frame(), kBook);
+            wxHtmlHelpFrame* frame = ShownHelpFrame();
+            ASSERT_NE(frame, nullptr);
+            if (closedByTheUser) {
+                ASSERT_TRUE(frame->Close());
+            }
+        }
+        for (wxWindow* window : wxTopLevelWindows) {
+            EXPECT_EQ(dynamic_cast<wxHtmlHelpFrame*>(window), nullptr) << "a viewer window is left";
+        }
     }
-    EXPECT_TRUE(testsupport::WaitUntil(NoHelpFrame));
 
     HelpViewer unused;  // never shown: nothing to close
 }
