@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds everything (program, tests, benchmarks) in build/, or in
-# $TESSARIN_BUILD_DIR, through the compiler cache when there is one. Arguments are CMake options
+# $TESSARIN_BUILD_DIR, through the compiler cache when there is one; only the target
+# $TESSARIN_BUILD_TARGET when that is set (for example "program", what the program needs to run). Arguments are CMake options
 # for the configuration (for example -DTESSARIN_SANITIZE=ON); given, they are applied again to an
 # existing build directory.
 set -euo pipefail
@@ -29,8 +30,18 @@ elif [[ ${#launcher[@]} -gt 0 ]]; then
     fi
 fi
 if [[ $configure == 1 ]]; then
+    # A new build directory is built by Ninja (installed with the rest), which keeps both cores
+    # busy from the first compilation to the last link.
+    generator=()
+    if [[ ! -f "$build_dir/CMakeCache.txt" ]] && command -v ninja >/dev/null; then
+        generator=(-G Ninja)
+    fi
     # The build warns nothing: a warning is an error.
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARIN_WARNINGS_AS_ERRORS=ON \
-        "${launcher[@]}" "$@"
+    cmake -S . -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTESSARIN_WARNINGS_AS_ERRORS=ON "${launcher[@]}" "$@"
 fi
-cmake --build "$build_dir" -j "$(nproc)"
+target=()
+if [[ -n ${TESSARIN_BUILD_TARGET:-} ]]; then
+    target=(--target "$TESSARIN_BUILD_TARGET")
+fi
+cmake --build "$build_dir" -j "$(nproc)" "${target[@]}"

@@ -1,18 +1,11 @@
 #include "framework/codes/orlCodeAscii.h"
 
-namespace {
-
-// Longer inputs have their output text reserved before decoding.
-constexpr std::size_t kReserveAbove = 256;
-
-}  // namespace
-
 bool orlCodeAscii::Decode(const std::uint8_t* data, std::size_t length, wxString& text) const {
     text.clear();
     if (data == nullptr) {
         return true;
     }
-    if (length > kReserveAbove) {
+    if (length > orlText::kReserveAbove) {
         text.reserve(length);
     }
     bool valid = true;

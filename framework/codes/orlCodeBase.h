@@ -31,6 +31,9 @@ class orlCodeBase {
 
 namespace orlText {
 
+// Decoders reserve the output text of inputs longer than this before decoding.
+constexpr std::size_t kReserveAbove = 256;
+
 // The text as UTF-16 units: characters beyond U+FFFF become surrogate pairs.
 std::vector<std::uint16_t> ToUtf16(const wxString& text);
 

@@ -2,9 +2,6 @@
 
 namespace {
 
-// Longer inputs have their output text reserved before decoding.
-constexpr std::size_t kReserveAbove = 256;
-
 bool IsHigh(std::uint32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -24,7 +21,7 @@ bool orlCodeUtf16Base::Decode(const std::uint8_t* data, std::size_t length, wxSt
         return true;
     }
     std::size_t i = GetBomLength(data, length);
-    if (length > kReserveAbove) {
+    if (length > orlText::kReserveAbove) {
         text.reserve((length - i + 1) / 2);
     }
     bool valid = true;

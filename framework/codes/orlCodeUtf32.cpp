@@ -2,9 +2,6 @@
 
 namespace {
 
-// Longer inputs have their output text reserved before decoding.
-constexpr std::size_t kReserveAbove = 256;
-
 // A value that is not a valid character, as one or two 16-bit characters.
 void AppendRaw(wxString& text, std::uint32_t value) {
     if (value > 0xFFFF) {
@@ -21,7 +18,7 @@ bool orlCodeUtf32Base::Decode(const std::uint8_t* data, std::size_t length, wxSt
         return true;
     }
     std::size_t i = GetBomLength(data, length);
-    if (length > kReserveAbove) {
+    if (length > orlText::kReserveAbove) {
         text.reserve((length - i) / 4 + 1);
     }
     bool valid = true;

@@ -2,9 +2,6 @@
 
 namespace {
 
-// Longer inputs have their output text reserved before decoding.
-constexpr std::size_t kReserveAbove = 256;
-
 // The sequence length a lead byte announces (1 to 6), or 0 for a byte that cannot lead.
 std::size_t AnnouncedLength(std::uint8_t lead) {
     if (lead < 0x80) {
@@ -78,7 +75,7 @@ bool orlCodeUtf8::Decode(const std::uint8_t* data, std::size_t length, wxString&
     if (length >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) {
         i = 3;
     }
-    if (length > kReserveAbove) {
+    if (length > orlText::kReserveAbove) {
         text.reserve(length - i);
     }
     bool valid = true;

@@ -12,6 +12,7 @@
 #include "framework/codes/orlCodeUtf16.h"
 #include "framework/codes/orlCodeUtf32.h"
 #include "framework/codes/orlCodeUtf8.h"
+#include "support/CodePointText.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ class LocaleCodeTest : public testing::Test {
     void TearDown() override { UseLanguage("English"); }
 };
 
-wxString Text(std::initializer_list<std::uint32_t> points) {
-    wxString text;
-    for (const std::uint32_t p : points) {
-        orlText::Append(text, p);
-    }
-    return text;
-}
+using testsupport::Text;
 
 }  // namespace
 

@@ -8,18 +8,13 @@
 #include "framework/codes/orlCodeJis.h"
 #include "framework/codes/orlCodeShiftJis.h"
 #include "framework/codes/orlCodeTables.h"
+#include "support/CodePointText.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-wxString Text(std::initializer_list<std::uint32_t> points) {
-    wxString text;
-    for (const std::uint32_t p : points) {
-        orlText::Append(text, p);
-    }
-    return text;
-}
+using testsupport::Text;
 
 std::string Hex(const Bytes& bytes) {
     std::string out;
@@ -31,7 +26,7 @@ std::string Hex(const Bytes& bytes) {
     return out;
 }
 
-std::string Points(const wxString& text) {
+std::string PointsOf(const wxString& text) {
     std::string out;
     char buffer[12];
     for (const wxUniChar c : text) {
@@ -54,7 +49,7 @@ struct Codecs {
     orlCodeJis jis;
 };
 
-struct EncodeCase {
+struct JapaneseEncodeCase {
     const char* what;
     const orlCodeBase* codec;
     wxString text;
@@ -62,7 +57,7 @@ struct EncodeCase {
     bool valid;
 };
 
-struct DecodeCase {
+struct JapaneseDecodeCase {
     const char* what;
     const orlCodeBase* codec;
     Bytes bytes;
@@ -101,7 +96,7 @@ std::vector<std::uint16_t> MappedCharacters() {
 
 TEST(JapaneseCodecs, EncodeCases) {
     const Codecs c;
-    const EncodeCase cases[] = {
+    const JapaneseEncodeCase cases[] = {
         {"SJIS hiragana a", &c.sjis, Text({0x3042}), {0x82, 0xA0}, true},
         {"SJIS half-width katakana", &c.sjis, Text({0xFF71}), {0xB1}, true},
         {"SJIS small roman numeral one: IBM code", &c.sjis, Text({0x2170}), {0xFA, 0x40}, true},
@@ -152,7 +147,7 @@ TEST(JapaneseCodecs, EncodeCases) {
          {0x1B, 0x24, 0x42, 0x24, 0x22, 0xAC, 0x00, 0x24, 0x24, 0x1B, 0x28, 0x42},
          false},
     };
-    for (const EncodeCase& e : cases) {
+    for (const JapaneseEncodeCase& e : cases) {
         SCOPED_TRACE(e.what);
         bool valid = false;
         EXPECT_EQ(Hex(Encoded(*e.codec, e.text, &valid)), Hex(e.bytes));
@@ -162,7 +157,7 @@ TEST(JapaneseCodecs, EncodeCases) {
 
 TEST(JapaneseCodecs, DecodeCases) {
     const Codecs c;
-    const DecodeCase cases[] = {
+    const JapaneseDecodeCase cases[] = {
         {"SJIS hiragana, katakana, ASCII",
          &c.sjis,
          {0x82, 0xA0, 0xB1, 0x41},
@@ -229,11 +224,11 @@ TEST(JapaneseCodecs, DecodeCases) {
          Text({0x24}),
          false},
     };
-    for (const DecodeCase& d : cases) {
+    for (const JapaneseDecodeCase& d : cases) {
         SCOPED_TRACE(d.what);
         wxString text = "stale";
         const bool valid = d.codec->Decode(d.bytes.data(), d.bytes.size(), text);
-        EXPECT_EQ(Points(text), Points(d.text));
+        EXPECT_EQ(PointsOf(text), PointsOf(d.text));
         EXPECT_EQ(valid, d.valid);
     }
 }

@@ -70,7 +70,7 @@ std::string Hex(const std::uint8_t* data, std::size_t length) {
     return out;
 }
 
-std::vector<std::uint8_t> Bytes(const std::string& hex) {
+std::vector<std::uint8_t> BytesOfHex(const std::string& hex) {
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 3) {
         bytes.push_back(static_cast<std::uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
@@ -216,7 +216,7 @@ const DecodeCase kDecodeCases[] = {
 TEST(UnicodeCodecDecode, AppendsCharactersAndReportsWhetherEverySequenceWasValid) {
     for (const DecodeCase& c : kDecodeCases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::uint8_t> bytes = Bytes(c.bytes);
+        const std::vector<std::uint8_t> bytes = BytesOfHex(c.bytes);
         wxString text = "left over";
         const bool valid = c.codec.Decode(bytes.data(), bytes.size(), text);
         EXPECT_EQ(Describe(text), c.text);
@@ -339,7 +339,7 @@ const LengthCase kLengthCases[] = {
 TEST(UnicodeCodecLengths, GiveTheLengthsOfValidMultiByteCharactersAndOfSteps) {
     for (const LengthCase& c : kLengthCases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::uint8_t> bytes = Bytes(c.bytes);
+        const std::vector<std::uint8_t> bytes = BytesOfHex(c.bytes);
         EXPECT_EQ(c.codec.GetMultiByteLength(bytes.data(), bytes.size()), c.multiByte);
         EXPECT_EQ(c.codec.GetCharLength(bytes.data(), bytes.size()), c.character);
     }

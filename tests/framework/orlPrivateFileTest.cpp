@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScopedUmask.h"
 #include "support/TempDirectory.h"
 #include "support/WatchedFileSteps.h"
 
@@ -57,15 +58,7 @@ std::vector<std::string> NamesIn(const wxString& directory) {
     return names;
 }
 
-// Sets the umask for one test and puts the old one back.
-class ScopedUmask {
-  public:
-    explicit ScopedUmask(mode_t mask) : previous(umask(mask)) {}
-    ~ScopedUmask() { umask(previous); }
-
-  private:
-    mode_t previous;
-};
+using testsupport::ScopedUmask;
 
 TEST(orlWritePrivateFileTest, NewAndReplacedFilesHoldExactlyTheBytesForTheirOwnerOnly) {
     ScopedUmask permissive(0);

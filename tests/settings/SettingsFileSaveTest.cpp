@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/config/orlSystemConfig.h"
+#include "support/ScopedUmask.h"
 #include "support/TempDirectory.h"
 #include "support/WatchedFileSteps.h"
 
@@ -57,16 +58,7 @@ std::optional<mode_t> ModeOf(const wxString& path) {
     return info.st_mode;
 }
 
-class ScopedUmask {
-  public:
-    explicit ScopedUmask(mode_t mask) : old(umask(mask)) {}
-    ~ScopedUmask() { umask(old); }
-    ScopedUmask(const ScopedUmask&) = delete;
-    ScopedUmask& operator=(const ScopedUmask&) = delete;
-
-  private:
-    mode_t old;
-};
+using testsupport::ScopedUmask;
 
 class SettingsFileSaveTest : public testing::Test {
   protected:

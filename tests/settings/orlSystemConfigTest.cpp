@@ -19,6 +19,7 @@
 #include "framework/orlFileName.h"
 #include "support/CountingLog.h"
 #include "support/FixedIdentity.h"
+#include "support/ScopedUmask.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -63,18 +64,7 @@ class ScopedWorkingDirectory {
     wxString old;
 };
 
-// Files are created under this umask, so that a store that does not restrict its new file
-// shows it.
-class ScopedUmask {
-  public:
-    explicit ScopedUmask(mode_t mask) : old(umask(mask)) {}
-    ~ScopedUmask() { umask(old); }
-    ScopedUmask(const ScopedUmask&) = delete;
-    ScopedUmask& operator=(const ScopedUmask&) = delete;
-
-  private:
-    mode_t old;
-};
+using testsupport::ScopedUmask;
 
 // Takes away root's right to read any file, for this thread only, while it lives.
 class ScopedUnprivilegedFiles {

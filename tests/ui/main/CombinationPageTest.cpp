@@ -32,7 +32,7 @@ namespace {
 using namespace combination_dialog_work;
 
 using Rows = std::vector<long>;
-using Texts = std::vector<std::string>;
+using RowTexts = std::vector<std::string>;
 
 class CombinationPageTest : public LiveSettingsFixture {
   protected:
@@ -71,8 +71,8 @@ class CombinationPageTest : public LiveSettingsFixture {
         return rows;
     }
 
-    Texts Column(int column) const {
-        Texts texts;
+    RowTexts Column(int column) const {
+        RowTexts texts;
         for (long row = 0; row < list->GetItemCount(); ++row) {
             texts.push_back(list->GetItemText(row, column).utf8_string());
         }
@@ -80,9 +80,9 @@ class CombinationPageTest : public LiveSettingsFixture {
     }
 
     // The fixed texts of the items the page hands to the settings, in row order.
-    Texts Stored() const {
+    RowTexts Stored() const {
         EXPECT_TRUE(page->TransferDataFromWindow());
-        Texts texts;
+        RowTexts texts;
         const UseCharArray& items = Config().CombinationUseChar;
         for (std::size_t i = 0; i < items.GetCount(); ++i) {
             texts.push_back(items[i].FixedString.utf8_string());
@@ -91,8 +91,8 @@ class CombinationPageTest : public LiveSettingsFixture {
     }
 
     // The list's Kind texts of fixed-text items of the names.
-    static Texts Shown(const std::vector<std::string>& names) {
-        Texts texts;
+    static RowTexts Shown(const std::vector<std::string>& names) {
+        RowTexts texts;
         for (const std::string& name : names) {
             texts.push_back("Fixed (" + name + ")");
         }
@@ -308,7 +308,7 @@ TEST_F(CombinationPageTest, RowsShowWhatKindOfElementEachItemMakesAndItsLength) 
          "", "10"},
     };
     Config().CombinationUseChar.Clear();
-    Texts kinds, lengths;
+    RowTexts kinds, lengths;
     for (const Case& c : cases) {
         UseChar item;
         c.set(item);
@@ -451,7 +451,7 @@ TEST_F(CombinationPageTest, MovingShiftsSelectedBlocksOneRowAndTheSelectionTrave
         Select(c.selected);
         Press(c.id);
         EXPECT_EQ(Column(0), Shown(c.order));
-        EXPECT_EQ(Column(1), Texts(4, "1"));
+        EXPECT_EQ(Column(1), RowTexts(4, "1"));
         EXPECT_EQ(Selected(), c.selectedAfter);
         EXPECT_EQ(Stored(), c.order) << "the items move with their rows";
     }
@@ -466,7 +466,7 @@ TEST_F(CombinationPageTest, TheFocusedRowTravelsWithItsItem) {
     Press(CombinationPage::kDownId);
     Press(CombinationPage::kDownId);
     EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), 3);
-    EXPECT_EQ(Stored(), (Texts{"A", "B", "D", "C"}));
+    EXPECT_EQ(Stored(), (RowTexts{"A", "B", "D", "C"}));
 }
 
 TEST_F(CombinationPageTest, MovingASingleRowChangesNothing) {
@@ -475,7 +475,7 @@ TEST_F(CombinationPageTest, MovingASingleRowChangesNothing) {
         Fill({"only"});
         Select({0});
         Press(id);
-        EXPECT_EQ(Stored(), Texts{"only"});
+        EXPECT_EQ(Stored(), RowTexts{"only"});
         EXPECT_EQ(Selected(), Rows{0});
     }
 }
@@ -497,7 +497,7 @@ TEST_F(CombinationPageTest, CommandsThatNeedASelectionSayItIsMissingAndChangeNot
              {std::vector<wxString>{"A", "B", "C"}, std::vector<wxString>{}}) {
             SCOPED_TRACE(std::string(source.name) + (rows.empty() ? ", empty list" : ""));
             Fill(rows);
-            const Texts before = Stored();
+            const RowTexts before = Stored();
             const wxString message =
                 ErrorOf([&] { source.button ? Press(source.id) : Command(source.id); });
             EXPECT_EQ(message, "The list item has not been selected");
@@ -660,9 +660,9 @@ TEST_F(CombinationPageTest, AddingAppendsTheConfirmedItemAndSelectsOnlyIt) {
         });
         EXPECT_EQ(startLength, 10) << "the dialog starts from a fresh item";
         EXPECT_EQ(Column(0), Shown({"A", "B", "abcd"}));
-        EXPECT_EQ(Column(1), (Texts{"1", "1", "4"}));
+        EXPECT_EQ(Column(1), (RowTexts{"1", "1", "4"}));
         EXPECT_EQ(Selected(), Rows{2});
-        EXPECT_EQ(Stored(), (Texts{"A", "B", "abcd"}));
+        EXPECT_EQ(Stored(), (RowTexts{"A", "B", "abcd"}));
         EXPECT_TRUE(Config().CombinationUseChar[2].Fixed);
     }
 }
@@ -670,14 +670,14 @@ TEST_F(CombinationPageTest, AddingAppendsTheConfirmedItemAndSelectsOnlyIt) {
 TEST_F(CombinationPageTest, AddingIntoAnEmptyListThenCancellingAnAddChangesNothing) {
     Fill({});
     ConfirmDialog([&] { Press(CombinationPage::kAddId); }, ChooseLength(6));
-    EXPECT_EQ(Column(0), Texts{"A-Z,a-z,0-9,Symbol,All kind"});
-    EXPECT_EQ(Column(1), Texts{"6"});
+    EXPECT_EQ(Column(0), RowTexts{"A-Z,a-z,0-9,Symbol,All kind"});
+    EXPECT_EQ(Column(1), RowTexts{"6"});
     EXPECT_EQ(Selected(), Rows{0});
 
     Select({0});
     CancelDialog([&] { Press(CombinationPage::kAddId); }, TypeFixedText("never"));
     EXPECT_EQ(list->GetItemCount(), 1);
-    EXPECT_EQ(Column(1), Texts{"6"});
+    EXPECT_EQ(Column(1), RowTexts{"6"});
     EXPECT_EQ(Selected(), Rows{0});
 }
 
@@ -707,7 +707,7 @@ TEST_F(CombinationPageTest, EditingChangesTheFirstSelectedRowAndSelectsOnlyIt) {
                           c.work(dialog);
                       });
         EXPECT_EQ(shownText, "B") << "the dialog shows the row's item";
-        EXPECT_EQ(Column(0), (Texts{"Fixed (A)", c.kind, "Fixed (C)"}));
+        EXPECT_EQ(Column(0), (RowTexts{"Fixed (A)", c.kind, "Fixed (C)"}));
         EXPECT_EQ(Column(1)[1], c.length);
         EXPECT_EQ(Selected(), Rows{1});
         Stored();
@@ -724,7 +724,7 @@ TEST_F(CombinationPageTest, ActivatingARowEditsThatRow) {
     activated.SetEventObject(list);
     activated.SetIndex(2);
     ConfirmDialog([&] { list->HandleWindowEvent(activated); }, TypeFixedText("new"));
-    EXPECT_EQ(Stored(), (Texts{"A", "B", "new"}));
+    EXPECT_EQ(Stored(), (RowTexts{"A", "B", "new"}));
     EXPECT_EQ(Selected(), Rows{2});
 }
 
@@ -734,7 +734,7 @@ TEST_F(CombinationPageTest, CancellingAnEditLeavesTheRowAndItsItem) {
     const UseCharArray before = Config().CombinationUseChar;
     CancelDialog([&] { Press(CombinationPage::kEditId); }, ChooseLength(3));
     EXPECT_EQ(Column(0), Shown({"A", "B"}));
-    EXPECT_EQ(Column(1), (Texts{"1", "1"}));
+    EXPECT_EQ(Column(1), (RowTexts{"1", "1"}));
     EXPECT_EQ(Selected(), Rows{1});
     page->TransferDataFromWindow();
     EXPECT_EQ(Config().CombinationUseChar, before);
@@ -771,7 +771,7 @@ TEST_F(CombinationPageTest, TheKeysOfThePageReachItsCommands) {
     EXPECT_EQ(ErrorOf([&] { PressKey(GDK_KEY_Delete); }), "The list item has not been selected");
 
     ConfirmDialog([&] { PressKey(GDK_KEY_Insert); }, TypeFixedText("typed"));
-    EXPECT_EQ(Stored(), Texts{"typed"});
+    EXPECT_EQ(Stored(), RowTexts{"typed"});
 }
 
 }  // namespace
