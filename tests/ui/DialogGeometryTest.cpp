@@ -132,9 +132,12 @@ class GeometryFixture : public LiveSettingsFixture {
     }
 
     // The user drags the bottom right corner of the dialog's frame by the distance; the
-    // window manager keeps the dialog within its size limits.
-    static void DragCorner(orlDialogBase* dialog, const wxSize& by) {
-        const wxSize before = dialog->GetSize();
+    // window manager keeps the dialog within its size limits. The wait is for the size the
+    // drag should end at: on a busy machine the window manager may apply the two moves of the
+    // drag one after the other, and the first size it sets is then not the last. (The
+    // toolkit's simulator pauses after each event, which gives the window manager, a process
+    // of its own, the time to follow the drag.)
+    static void DragCorner(orlDialogBase* dialog, const wxSize& by, const wxSize& expected) {
         const wxPoint corner = dialog->GetPosition() + dialog->GetSize() - wxSize(2, 2);
         wxUIActionSimulator user;
         user.MouseMove(corner);
@@ -146,7 +149,7 @@ class GeometryFixture : public LiveSettingsFixture {
         user.MouseMove(corner + by);
         Settle();
         user.MouseUp();
-        testsupport::WaitUntil([&] { return dialog->GetSize() != before && Framed(dialog); });
+        testsupport::WaitUntil([&] { return dialog->GetSize() == expected && Framed(dialog); });
         Settle();
     }
 
@@ -191,13 +194,15 @@ TEST_P(DialogGeometryTest, ReopensAtEachNewSizeAndCanBeMadeAsSmallAsItsFittedSiz
         if (round < 10) {
             // Larger, or a little smaller again, every time.
             const wxSize by = round % 3 == 2 ? wxSize(-9, -7) : wxSize(23 + round, 17 + round);
-            DragCorner(dialog, by);
-            const wxSize expected = (round == 0 ? fitted : closed) + by;
-            EXPECT_EQ(dialog->GetSize().x, expected.x);
-            EXPECT_EQ(dialog->GetSize().y, GetParam().fixedHeight ? fitted.y : expected.y);
+            wxSize expected = (round == 0 ? fitted : closed) + by;
+            if (GetParam().fixedHeight) {
+                expected.y = fitted.y;
+            }
+            DragCorner(dialog, by, expected);
+            EXPECT_EQ(dialog->GetSize(), expected);
         } else {
             // However large it was left, it goes back down to its fitted size, and no further.
-            DragCorner(dialog, wxSize(-2000, -2000));
+            DragCorner(dialog, wxSize(-2000, -2000), fitted);
             EXPECT_EQ(dialog->GetSize(), fitted);
         }
         closed = dialog->GetSize();
