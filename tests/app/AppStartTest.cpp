@@ -34,6 +34,7 @@
 #include "framework/orlIdentity.h"
 #include "settings/MainConfig.h"
 #include "support/BackgroundProgram.h"
+#include "support/BuildFacts.h"
 #include "support/ControlEvents.h"
 #include "support/CountingBell.h"
 #include "support/DialogExpectation.h"
@@ -627,7 +628,7 @@ TEST_F(AppStartTest, ASecondCopyIsPlacedByTheWindowSystemNotAtTheStoredPosition)
         std::unique_ptr<testsupport::BackgroundProgram> first;
         if (anotherRunning) {
             first = std::make_unique<testsupport::BackgroundProgram>(
-                std::vector<std::string>{TESSARIN_EXECUTABLE, "-i",
+                std::vector<std::string>{buildfacts::kExecutable, "-i",
                                          dir.At("first.ini").utf8_string()},
                 testsupport::EnvironmentWith({{"HOME", Home().utf8_string()},
                                               {"XDG_CONFIG_HOME", dir.At("config").utf8_string()},

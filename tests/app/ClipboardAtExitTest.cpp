@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/ClipboardManagers.h"
+#include "support/BuildFacts.h"
 #include "support/ChildProcess.h"
 #include "support/DisplayClipboard.h"
 #include "support/DisplayEvents.h"
@@ -97,8 +98,9 @@ class ClipboardAtExitTest : public testing::TestWithParam<ExitCase> {
                                           "UseAllKind=1\n"
                                           "Fixed=0\n"
                                           "Dictionary=0\n");
-        ASSERT_TRUE(program.Start({TESSARIN_EXECUTABLE, "-i", dir.At("settings.ini").utf8_string()},
-                                  Environment(), Log("program.log")));
+        ASSERT_TRUE(
+            program.Start({buildfacts::kExecutable, "-i", dir.At("settings.ini").utf8_string()},
+                          Environment(), Log("program.log")));
         ASSERT_TRUE(testsupport::PumpUntil(
             [&] { return (window = testsupport::ShownWindowOf(program.Pid())) != None; }, 30s))
             << "the program's window did not appear";

@@ -18,6 +18,7 @@
 
 #include "framework/orlIdentity.h"
 #include "support/BackgroundProgram.h"
+#include "support/BuildFacts.h"
 #include "support/DisplayClipboard.h"
 #include "support/DisplayEvents.h"
 #include "support/ProcessFacts.h"
@@ -78,7 +79,7 @@ TEST_F(ProgramLifecycleTest, TheHelpPrintsTheUsageOnStandardOutputAndWritesNothi
     for (const char* help : {"-h", "--help"}) {
         SCOPED_TRACE(help);
         const testsupport::ProgramRun run = testsupport::RunProgram(
-            {TESSARIN_EXECUTABLE, "-i", SettingsPath(), help}, Environment());
+            {buildfacts::kExecutable, "-i", SettingsPath(), help}, Environment());
         EXPECT_FALSE(run.timedOut);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
@@ -102,7 +103,7 @@ TEST_F(ProgramLifecycleTest, AWrongCommandLineEndsWithTheUsageTheErrorAndStatusT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
-        std::vector<std::string> words = {TESSARIN_EXECUTABLE};
+        std::vector<std::string> words = {buildfacts::kExecutable};
         words.insert(words.end(), c.options.begin(), c.options.end());
         const testsupport::ProgramRun run = testsupport::RunProgram(words, Environment());
         EXPECT_FALSE(run.timedOut);
@@ -124,7 +125,7 @@ TEST_F(ProgramLifecycleTest, ARequestToEndClosesTheWindowAndWritesTheSettings) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         fs::remove(SettingsPath());
-        testsupport::BackgroundProgram program({TESSARIN_EXECUTABLE, "-i", SettingsPath()},
+        testsupport::BackgroundProgram program({buildfacts::kExecutable, "-i", SettingsPath()},
                                                Environment(), dir.Root().utf8_string(),
                                                At("program.err"));
         ASSERT_TRUE(program.Started());
@@ -163,8 +164,9 @@ TEST_F(ProgramLifecycleTest, TheWindowAppearsWithoutLoadingOpenGL) {
                                       {"XDG_CONFIG_HOME", At("config")},
                                       {"NO_AT_BRIDGE", "1"},
                                       {"GDK_GL", ""}});
-    testsupport::BackgroundProgram program({TESSARIN_EXECUTABLE, "-i", SettingsPath()}, environment,
-                                           dir.Root().utf8_string(), At("program.err"));
+    testsupport::BackgroundProgram program({buildfacts::kExecutable, "-i", SettingsPath()},
+                                           environment, dir.Root().utf8_string(),
+                                           At("program.err"));
     ASSERT_TRUE(program.Started());
     const Window frame = testsupport::WaitForWindowOf(
         program.Pid(), [](const std::string& title) { return title == "tessarin"; },
@@ -197,7 +199,7 @@ TEST_F(ProgramLifecycleTest, ARequestToEndCancelsTheOpenDialogsFirst) {
     const std::chrono::milliseconds limit(kLimitMilliseconds);
     // The password goes straight to the clipboard, which shows when the window answers keys.
     dir.WriteFile("settings.ini", "NonShow=1\n");
-    testsupport::BackgroundProgram program({TESSARIN_EXECUTABLE, "-i", SettingsPath()},
+    testsupport::BackgroundProgram program({buildfacts::kExecutable, "-i", SettingsPath()},
                                            Environment(), dir.Root().utf8_string(),
                                            At("program.err"));
     ASSERT_TRUE(program.Started());
@@ -243,9 +245,9 @@ TEST_F(ProgramLifecycleTest, TheDictionaryIsFoundBesideTheProgramHoweverItIsStar
     dir.WriteFile("program/dict/words.dic", "lamp\ndesk\nmoon\nfork\n");
     dir.WriteFile("links/dict/words.dic", "quiz\njazz\nfizz\nbuzz\n");
     dir.WriteFile("work/dict/words.dic", "hymn\nlynx\nmyth\ngypsy\n");
-    fs::copy_file(TESSARIN_EXECUTABLE, At("program/tessarin"));
+    fs::copy_file(buildfacts::kExecutable, At("program/tessarin"));
     fs::permissions(At("program/tessarin"), fs::perms::owner_all);
-    fs::copy_file(TESSARIN_TERMINAL_MODULE, At("program/tessarin-terminal.so"));
+    fs::copy_file(buildfacts::kTerminalModule, At("program/tessarin-terminal.so"));
     dir.MakeLink(dir.At("program/tessarin"), "links/tessarin");
     // One item of a single dictionary word, and nothing that would refuse it.
     dir.WriteFile("settings.ini",

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BuildFacts.h"
 #include "support/ProcessFacts.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
@@ -81,11 +82,12 @@ class TerminalModeTest : public testing::Test {
         program = new TempDirectory;
         program->MakeDir("dict");
         program->WriteFile("dict/words.dic", "lamp\ndesk\nmoon\nfork\n");
-        fs::copy_file(TESSARIN_EXECUTABLE, program->At("tessarin").utf8_string());
+        fs::copy_file(buildfacts::kExecutable, program->At("tessarin").utf8_string());
         fs::permissions(program->At("tessarin").utf8_string(), fs::perms::owner_all);
         // The window program and the terminal module beside it, as the command finds them.
-        fs::copy_file(TESSARIN_WINDOW_EXECUTABLE, program->At("tessarin-window").utf8_string());
-        fs::copy_file(TESSARIN_TERMINAL_MODULE, program->At("tessarin-terminal.so").utf8_string());
+        fs::copy_file(buildfacts::kWindowExecutable, program->At("tessarin-window").utf8_string());
+        fs::copy_file(buildfacts::kTerminalModule,
+                      program->At("tessarin-terminal.so").utf8_string());
     }
     static void TearDownTestSuite() {
         delete program;
@@ -645,7 +647,7 @@ TEST_F(TerminalModeTest, TheCommandItselfNeedsTheCLibraryAlone) {
 
 TEST_F(TerminalModeTest, AMissingTerminalModuleIsToldAndNothingRuns) {
     TempDirectory alone;
-    fs::copy_file(TESSARIN_EXECUTABLE, alone.At("tessarin").utf8_string());
+    fs::copy_file(buildfacts::kExecutable, alone.At("tessarin").utf8_string());
     fs::permissions(alone.At("tessarin").utf8_string(), fs::perms::owner_all);
     for (const char* request : {"--help", "-g"}) {
         SCOPED_TRACE(request);
@@ -665,7 +667,7 @@ TEST_F(TerminalModeTest, AMissingTerminalModuleIsToldAndNothingRuns) {
 
 TEST_F(TerminalModeTest, AMissingWindowProgramIsToldWithItsPath) {
     TempDirectory alone;
-    fs::copy_file(TESSARIN_EXECUTABLE, alone.At("tessarin").utf8_string());
+    fs::copy_file(buildfacts::kExecutable, alone.At("tessarin").utf8_string());
     fs::permissions(alone.At("tessarin").utf8_string(), fs::perms::owner_all);
     const testsupport::ProgramRun run =
         testsupport::RunProgram({alone.At("tessarin").utf8_string(), "-i", SettingsPath()},
@@ -706,9 +708,9 @@ TEST_F(TerminalModeTest, MessagesSpeakTheFirstOfTheUsersLanguagesThatHasACatalog
         for (const auto& [name, value] : c.environment) {
             environment[name] = value;
         }
-        const testsupport::ProgramRun run =
-            testsupport::RunProgram({TESSARIN_EXECUTABLE, "-i", SettingsPath(), "-g", "--count=0"},
-                                    testsupport::EnvironmentWith(environment));
+        const testsupport::ProgramRun run = testsupport::RunProgram(
+            {buildfacts::kExecutable, "-i", SettingsPath(), "-g", "--count=0"},
+            testsupport::EnvironmentWith(environment));
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, c.said);
     }

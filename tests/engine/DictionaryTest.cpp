@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/PasswordGenerator.h"
+#include "support/BuildFacts.h"
 #include "support/ChiSquare.h"
 #include "support/Strings.h"
 #include "support/TempDirectory.h"
@@ -418,11 +419,10 @@ TEST_F(DictionaryTest, UnreadableFilesAndDirectoriesFailTheLoadButTheRestLoads) 
     EXPECT_EQ(result & 64, 0) << "an unreadable file fails on its own";
 }
 
-#ifdef TESSARIN_DEFAULT_DICTIONARY_DIR
 // The word list the program ships: plain ASCII lines, possessives included.
 TEST(DefaultDictionary, LoadsIntoASensibleWordSet) {
     Dictionary dictionary;
-    ASSERT_TRUE(dictionary.Load(TESSARIN_DEFAULT_DICTIONARY_DIR));
+    ASSERT_TRUE(dictionary.Load(buildfacts::kDefaultDictionaryDir));
     const std::uint32_t total = dictionary.GetCounts();
     EXPECT_GT(total, 90000u);
     EXPECT_LT(total, 110000u);
@@ -433,7 +433,6 @@ TEST(DefaultDictionary, LoadsIntoASensibleWordSet) {
     }
     EXPECT_FALSE(dictionary.Contains("xqzvt"));
 }
-#endif
 
 // A dictionary left to load when used reads its directory at the first question, not before:
 // a word file put there in between is in it, whichever question comes first.

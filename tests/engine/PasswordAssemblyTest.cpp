@@ -9,6 +9,7 @@
 #include "engine/SystemRandomSource.h"
 #include "support/FixedIdentity.h"
 #include "support/TempDirectory.h"
+#include "support/UseCharItems.h"
 
 namespace {
 
@@ -43,20 +44,8 @@ class SteppingClock {
     int readings = 0;
 };
 
-UseChar Fixed(const wxString& text) {
-    UseChar r;
-    r.Fixed = true;
-    r.FixedString = text;
-    return r;
-}
-
-UseChar Word(int minimum, int maximum) {
-    UseChar r;
-    r.Dictionary = true;
-    r.DictionaryMin = minimum;
-    r.DictionaryMax = maximum;
-    return r;
-}
+using testsupport::Fixed;
+using testsupport::Word;
 
 UseChar Digits(std::uint32_t length) {
     UseChar r;

@@ -19,6 +19,7 @@
 #include "support/FixedIdentity.h"
 #include "support/ScriptedRandomSource.h"
 #include "support/TempDirectory.h"
+#include "support/UseCharItems.h"
 
 namespace {
 
@@ -143,20 +144,8 @@ UseChar Random(std::uint32_t length, std::string_view kinds, bool allKinds,
     return r;
 }
 
-UseChar Word(int min, int max) {
-    UseChar r;
-    r.Dictionary = true;
-    r.DictionaryMin = min;
-    r.DictionaryMax = max;
-    return r;
-}
-
-UseChar Fixed(const wxString& text) {
-    UseChar r;
-    r.Fixed = true;
-    r.FixedString = text;
-    return r;
-}
+using testsupport::Fixed;
+using testsupport::Word;
 
 CharacterPools Pools(const wxString& capitals, const wxString& small, const wxString& digits) {
     CharacterPools pools;

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Words = std::vector<std::string>;
+using WordList = std::vector<std::string>;
 
 // The piece sizes every file is read with: single bytes, sizes around the longest word and
 // the longest line start carried over, and the size the program uses.
@@ -19,9 +19,9 @@ const std::size_t kPieceSizes[] = {
     1, 2, 3, 4, 5, 7, 8, 13, 16, 31, 63, 64, 65, 66, 67, 97, 128, 4096, WordFileReader::kPieceSize};
 
 // The words of the whole file at once, as the parser finds them.
-Words ParsedWhole(std::string bytes) {
+WordList ParsedWhole(std::string bytes) {
     WordFileParser parser(bytes.data(), bytes.size());
-    Words words;
+    WordList words;
     for (std::string_view word; parser.Next(word);) {
         words.emplace_back(word);
     }
@@ -31,10 +31,10 @@ Words ParsedWhole(std::string bytes) {
 class WordFileReaderTest : public testing::Test {
   protected:
     // The words of the file read in pieces of the size, in the order handed on.
-    Words Read(const std::string& bytes, std::size_t pieceSize, bool* complete = nullptr) {
+    WordList Read(const std::string& bytes, std::size_t pieceSize, bool* complete = nullptr) {
         dir.WriteFile("words.dic", bytes);
         WordFileReader reader(pieceSize);
-        Words words;
+        WordList words;
         const bool read = reader.Read(dir.At("words.dic"), [&](const auto& piece) {
             EXPECT_FALSE(piece.empty()) << "a piece without words is not handed on";
             for (const std::string_view word : piece) {
@@ -58,7 +58,7 @@ TEST_F(WordFileReaderTest, PieceBoundariesNeitherBreakNorLoseWords) {
     struct Case {
         const char* what;
         std::string bytes;
-        Words expected;
+        WordList expected;
     };
     const std::string longWord(64, 'x');
     const Case cases[] = {
@@ -126,7 +126,7 @@ TEST_F(WordFileReaderTest, RandomFilesGiveTheWordsOfTheWholeFile) {
             }
         }
         SCOPED_TRACE("file " + std::to_string(file));
-        const Words whole = ParsedWhole(bytes);
+        const WordList whole = ParsedWhole(bytes);
         for (const std::size_t pieceSize : {1, 2, 5, 64, 65, 66, 100}) {
             SCOPED_TRACE("pieces of " + std::to_string(pieceSize));
             ASSERT_EQ(Read(bytes, pieceSize), whole);

@@ -18,6 +18,7 @@
 #include "framework/codes/orlCharCode.h"
 #include "framework/orlProductInfo.h"
 #include "support/ControlEvents.h"
+#include "support/SamePicture.h"
 #include "support/WindowFixture.h"
 #include "support/orlDialogTestSupport.h"
 
@@ -47,13 +48,7 @@ wxBitmap MakePicture() {
     return bitmap;
 }
 
-bool SamePicture(const wxImage& a, const wxImage& b) {
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize()) {
-        return false;
-    }
-    const std::size_t bytes = static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3;
-    return std::equal(a.GetData(), a.GetData() + bytes, b.GetData());
-}
+using testsupport::SamePicture;
 
 // Every window under the root, parents before their children, in the order they were made.
 void CollectWindows(wxWindow* root, std::vector<wxWindow*>& out) {

@@ -26,7 +26,7 @@ std::string Hex(const Bytes& bytes) {
     return out;
 }
 
-std::string PointsOf(const wxString& text) {
+std::string DescribedPoints(const wxString& text) {
     std::string out;
     char buffer[12];
     for (const wxUniChar c : text) {
@@ -228,7 +228,7 @@ TEST(JapaneseCodecs, DecodeCases) {
         SCOPED_TRACE(d.what);
         wxString text = "stale";
         const bool valid = d.codec->Decode(d.bytes.data(), d.bytes.size(), text);
-        EXPECT_EQ(PointsOf(text), PointsOf(d.text));
+        EXPECT_EQ(DescribedPoints(text), DescribedPoints(d.text));
         EXPECT_EQ(valid, d.valid);
     }
 }

@@ -1,5 +1,6 @@
 #include "framework/codes/orlCodeTables.h"
 #include "framework/codes/orlJisCodes.h"
+#include "support/BuildFacts.h"
 
 #include <gtest/gtest.h>
 
@@ -295,7 +296,7 @@ TEST(CodeTablesTest, Jis1978CodesOfTheExchangedPairsSwap) {
 }
 
 TEST(CodeTablesTest, GeneratedDataMatchesItsGenerator) {
-    const std::string script = TESSARIN_CODE_TABLES_GENERATOR;
+    const std::string script = buildfacts::kCodeTablesGenerator;
     if (std::system("python3 --version > /dev/null 2>&1") != 0) {
         GTEST_SKIP() << "python3 is not installed";
     }

@@ -13,6 +13,7 @@
 #include "framework/dialogs/orlMessagePictures.h"
 #include "framework/dialogs/orlShowError.h"
 #include "support/ControlEvents.h"
+#include "support/SamePicture.h"
 #include "support/WindowFixture.h"
 #include "support/orlDialogTestSupport.h"
 
@@ -95,14 +96,7 @@ std::vector<wxWindowID> Ids(const std::vector<ButtonSeen>& buttons) {
     return ids;
 }
 
-bool SamePicture(const wxImage& a, const wxImage& b) {
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize() || a.HasAlpha() != b.HasAlpha()) {
-        return false;
-    }
-    const std::size_t pixels = static_cast<std::size_t>(a.GetWidth()) * a.GetHeight();
-    return std::equal(a.GetData(), a.GetData() + pixels * 3, b.GetData()) &&
-           (!a.HasAlpha() || std::equal(a.GetAlpha(), a.GetAlpha() + pixels, b.GetAlpha()));
-}
+using testsupport::SamePicture;
 
 class MessageDialogTest : public WindowFixture {
   protected:

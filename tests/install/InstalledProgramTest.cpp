@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/BackgroundProgram.h"
+#include "support/BuildFacts.h"
 #include "support/DisplayClipboard.h"
 #include "support/DisplayEvents.h"
 #include "support/RunProgram.h"
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 using testsupport::ReadFile;
 using namespace std::chrono_literals;
 
-const std::string kRoot = TESSARIN_INSTALL_ROOT;  // DESTDIR
+const std::string kRoot = buildfacts::kInstallRoot;  // DESTDIR
 const std::string kPrefix = kRoot + "/usr";
 const std::string kProgramDir = kPrefix + "/lib/tessarin";
 const std::string kCommand = kPrefix + "/bin/tessarin";
@@ -128,10 +129,10 @@ TEST(InstalledLayout, TheCommandIsARelativeLinkToTheProgramBesideItsFiles) {
     EXPECT_EQ(access(kCommand.c_str(), X_OK), 0);
 
     std::vector<std::string> files = {"icons/tessarin.png"};
-    for (const std::string& lang : Split(TESSARIN_CATALOG_LANGUAGES, ',')) {
+    for (const std::string& lang : Split(buildfacts::kCatalogLanguages, ',')) {
         files.push_back("locale/" + lang + "/LC_MESSAGES/tessarin.mo");
     }
-    for (const std::string& lang : Split(TESSARIN_HELP_LANGUAGES, ',')) {
+    for (const std::string& lang : Split(buildfacts::kHelpLanguages, ',')) {
         files.push_back("docs/" + lang + "/tessarin.htb");
     }
     for (const std::string& file : files) {
@@ -147,7 +148,7 @@ TEST(InstalledLayout, TheCommandIsARelativeLinkToTheProgramBesideItsFiles) {
     const std::string dictionary = kProgramDir + "/dict/english.dic";
     ASSERT_EQ(lstat(dictionary.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
-    EXPECT_EQ(fs::read_symlink(dictionary).string(), TESSARIN_WORD_LIST);
+    EXPECT_EQ(fs::read_symlink(dictionary).string(), buildfacts::kWordList);
     EXPECT_TRUE(fs::is_regular_file(dictionary)) << "the link leads to the word list";
 }
 
@@ -248,7 +249,7 @@ TEST(InstalledProgram, MakesWordsOfTheSystemWordListThroughTheLinkFromAnotherDir
     EXPECT_EQ(run.err, "");
 
     std::set<std::string> words;
-    for (const std::string& word : Split(ReadFile(TESSARIN_WORD_LIST), '\n')) {
+    for (const std::string& word : Split(ReadFile(buildfacts::kWordList), '\n')) {
         words.insert(Lower(word));
     }
     const std::vector<std::string> lines = Split(run.out, '\n');
@@ -335,7 +336,7 @@ TEST_F(InstalledWindowTest, TheVersionBoxIsInJapanese) {
 
 TEST_F(InstalledWindowTest, TheHelpButtonOpensTheJapaneseHelpBook) {
     // The book's title, as its project file gives it; the viewer shows it in its title.
-    const std::string bookTitle = ValueOf(ReadFile(TESSARIN_JAPANESE_HELP_PROJECT), "Title");
+    const std::string bookTitle = ValueOf(ReadFile(buildfacts::kJapaneseHelpProject), "Title");
     ASSERT_FALSE(bookTitle.empty());
     // The password is put straight on the clipboard, which shows when the window answers keys.
     home.WriteFile("settings.ini", "NonShow=1\n");
@@ -370,8 +371,8 @@ TEST_F(InstalledWindowTest, TheHelpButtonOpensTheJapaneseHelpBook) {
 TEST(DebianPackage, CarriesTheLayoutAndDependsOnTheToolkitAndTheWordList) {
     TempDirectory out;
     const testsupport::ProgramRun made = testsupport::RunProgram(
-        {TESSARIN_CPACK, "--config", TESSARIN_BUILD_DIR "/CPackConfig.cmake", "-B",
-         out.Root().utf8_string()},
+        {buildfacts::kCpack, "--config", std::string(buildfacts::kBuildDir) + "/CPackConfig.cmake",
+         "-B", out.Root().utf8_string()},
         testsupport::EnvironmentWith({}), {}, out.Root().utf8_string(), 300);
     ASSERT_EQ(made.status, 0) << made.out << made.err;
     std::string package;
@@ -389,7 +390,7 @@ TEST(DebianPackage, CarriesTheLayoutAndDependsOnTheToolkitAndTheWordList) {
         return run.out;
     };
     EXPECT_EQ(field("Package"), "tessarin\n");
-    EXPECT_EQ(field("Version"), TESSARIN_VERSION "\n");
+    EXPECT_EQ(field("Version"), std::string(buildfacts::kVersion) + "\n");
     const std::string depends = field("Depends");
     for (const char* dependency : {"libwxgtk3.2-1", "libwxbase3.2-1", "wamerican"}) {
         EXPECT_NE(depends.find(dependency), std::string::npos) << depends;
@@ -398,15 +399,19 @@ TEST(DebianPackage, CarriesTheLayoutAndDependsOnTheToolkitAndTheWordList) {
     const testsupport::ProgramRun listing = testsupport::RunProgram(
         {"/usr/bin/dpkg-deb", "--contents", package}, testsupport::EnvironmentWith({}));
     ASSERT_EQ(listing.status, 0) << listing.err;
-    for (const char* line :
-         {"./usr/bin/tessarin -> ../lib/tessarin/tessarin",
-          "./usr/lib/tessarin/dict/english.dic -> " TESSARIN_WORD_LIST,
-          "./usr/lib/tessarin/tessarin", "./usr/lib/tessarin/tessarin-window",
-          "./usr/lib/tessarin/tessarin-terminal.so", "./usr/lib/tessarin/docs/ja/tessarin.htb",
-          "./usr/lib/tessarin/locale/ja/LC_MESSAGES/tessarin.mo",
-          "./usr/share/applications/tessarin.desktop",
-          "./usr/share/icons/hicolor/256x256/apps/tessarin.png",
-          "./usr/share/man/man1/tessarin.1.gz"}) {
+    const std::string lines[] = {
+        "./usr/bin/tessarin -> ../lib/tessarin/tessarin",
+        "./usr/lib/tessarin/dict/english.dic -> " + std::string(buildfacts::kWordList),
+        "./usr/lib/tessarin/tessarin",
+        "./usr/lib/tessarin/tessarin-window",
+        "./usr/lib/tessarin/tessarin-terminal.so",
+        "./usr/lib/tessarin/docs/ja/tessarin.htb",
+        "./usr/lib/tessarin/locale/ja/LC_MESSAGES/tessarin.mo",
+        "./usr/share/applications/tessarin.desktop",
+        "./usr/share/icons/hicolor/256x256/apps/tessarin.png",
+        "./usr/share/man/man1/tessarin.1.gz",
+    };
+    for (const std::string& line : lines) {
         EXPECT_NE(listing.out.find(line), std::string::npos) << line;
     }
 }

@@ -20,6 +20,7 @@
 #include "framework/window/orlDisplayList.h"
 #include "framework/window/orlLibraryConfig.h"
 #include "framework/window/orlTopLevelWindowBase.h"
+#include "support/BuildFacts.h"
 #include "support/CountingLog.h"
 #include "support/FixedIdentity.h"
 #include "support/MemoryStore.h"
@@ -175,10 +176,10 @@ TEST_F(MainConfigTest, StoredLayoutMatchesTheGoldenFile) {
     ASSERT_TRUE(orlReadLibraryConfig(*withWindow, "liborl"));
     const wxString saved = SavedText(c);
     if (getenv("TESSARIN_WRITE_GOLDEN")) {  // to renew the file after a deliberate change
-        std::ofstream(TESSARIN_SETTINGS_GOLDEN, std::ios::binary) << saved.utf8_string();
+        std::ofstream(buildfacts::kSettingsGolden, std::ios::binary) << saved.utf8_string();
         GTEST_SKIP() << "golden file written";
     }
-    const wxString golden = ReadTextFile(TESSARIN_SETTINGS_GOLDEN);
+    const wxString golden = ReadTextFile(buildfacts::kSettingsGolden);
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(saved, golden);
 }

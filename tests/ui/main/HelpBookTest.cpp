@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BuildFacts.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -52,11 +53,11 @@ const Language kLanguages[] = {
 const std::string kLineBreak = "\u200a<wbr>";
 
 wxString BookPath(const std::string& code) {
-    return wxString(TESSARIN_HELP_BOOK_ROOT) + "/" + code + "/tessarin.htb";
+    return wxString(buildfacts::kHelpBookRoot) + "/" + code + "/tessarin.htb";
 }
 
 wxString SourceDir(const std::string& code) {
-    return wxString(TESSARIN_HELP_SOURCE_ROOT) + "/" + code;
+    return wxString(buildfacts::kHelpSourceRoot) + "/" + code;
 }
 
 using Files = std::map<std::string, std::string>;  // name -> bytes
@@ -154,7 +155,7 @@ std::vector<std::string> Names(const std::string& sitemap) {
 
 std::vector<std::string> BuiltLanguages() {
     std::vector<std::string> codes;
-    for (const wxString& code : wxStringTokenize(TESSARIN_HELP_LANGUAGES, ",")) {
+    for (const wxString& code : wxStringTokenize(buildfacts::kHelpLanguages, ",")) {
         codes.push_back(code.utf8_string());
     }
     return codes;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/dialogs/orlLogDialog.h"
+#include "support/BuildFacts.h"
 #include "support/CountingBell.h"
 #include "support/CountingLog.h"
 #include "support/DialogExpectation.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-const wxString kBook = TESSARIN_HELP_BOOK;
+const wxString kBook = buildfacts::kHelpBook;
 
 // The viewer windows that are open (not waiting to be deleted).
 std::vector<wxHtmlHelpFrame*> HelpFrames() {
@@ -176,7 +177,7 @@ TEST_F(HelpViewerTest, TheBuiltBooksOpenAtTheirContentsPage) {
     for (const auto& expected : books) {
         SCOPED_TRACE(expected.language);
         const wxString path =
-            wxString(TESSARIN_HELP_BOOK_ROOT) + "/" + expected.language + "/tessarin.htb";
+            wxString(buildfacts::kHelpBookRoot) + "/" + expected.language + "/tessarin.htb";
         const wxString title = wxString::FromUTF8(expected.title);
         HelpViewer viewer;
         CountingLog log;
@@ -208,7 +209,8 @@ TEST_F(HelpViewerTest, TheContentsListShowsEveryEntryWhole) {
     for (const char* language : {"en", "ja"}) {
         SCOPED_TRACE(language);
         HelpViewer viewer;
-        viewer.Show(Frame(), wxString(TESSARIN_HELP_BOOK_ROOT) + "/" + language + "/tessarin.htb");
+        viewer.Show(Frame(),
+                    wxString(buildfacts::kHelpBookRoot) + "/" + language + "/tessarin.htb");
         wxHtmlHelpFrame* frame = ShownHelpFrame();
         ASSERT_NE(frame, nullptr);
         wxTreeCtrl* tree = frame->GetHelpWindow()->GetTreeCtrl();
