@@ -7,9 +7,9 @@
 # tessarin_add_suite_tests(TARGET WORKING_DIRECTORY dir TIMEOUT seconds
 #                          [RESOURCE_LOCK name] [FIXTURE name] [ENVIRONMENT VAR=value ...]
 #                          [SEPARATE suite ...])
-# The suites named in SEPARATE run each test in a process of its own, as CTest tests of their
-# own: their tests are long enough that starting the toolkit again costs little, and they then
-# spread over the cores.
+# The tests named in SEPARATE, by their own names (Suite.Test) or their suites', run each in a
+# process of its own, as CTest tests of their own: tests long enough that starting the toolkit
+# again costs little, which then spread over the cores, or tests that must not share a process.
 set(tessarin_list_suites_script ${CMAKE_CURRENT_LIST_DIR}/ListSuites.cmake)
 
 function(tessarin_add_suite_tests target)
@@ -32,8 +32,11 @@ function(tessarin_add_suite_tests target)
   set(settings_file ${prefix}_suite_settings.cmake)
   set(tests_file ${prefix}_suites.cmake)
   set(include_file ${prefix}_suites_include.cmake)
-  file(WRITE ${settings_file}
+  # Written only when it changes; a change links the binary again, which lists its suites anew.
+  file(WRITE ${settings_file}.new
        "set(properties [===[${properties}]===])\nset(separate [===[${ARG_SEPARATE}]===])\n")
+  configure_file(${settings_file}.new ${settings_file} COPYONLY)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${settings_file})
   add_custom_command(TARGET ${target} POST_BUILD
     BYPRODUCTS ${tests_file}
     COMMAND ${CMAKE_COMMAND} -DEXECUTABLE=$<TARGET_FILE:${target}> -DSETTINGS=${settings_file}

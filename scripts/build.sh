@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds everything (program, tests, benchmarks) in build/, or in
 # $TESSARIN_BUILD_DIR, through the compiler cache when there is one; only the target
-# $TESSARIN_BUILD_TARGET when that is set (for example "program", what the program needs to run). Arguments are CMake options
-# for the configuration (for example -DTESSARIN_SANITIZE=ON); given, they are applied again to an
-# existing build directory.
+# $TESSARIN_BUILD_TARGET when that is set ("program" is what the program needs to run).
+# Arguments are CMake options for the configuration (for example -DTESSARIN_SANITIZE=ON); given,
+# they are applied again to an existing build directory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,8 +12,10 @@ launcher=()
 if command -v ccache >/dev/null; then
     # A compilation is kept and used again for the same source, with the same headers and
     # options, in any copy of the project (paths are taken relative to its root) and any build
-    # directory. The precompiled headers come from the cache too, byte for byte, so the files
-    # that use them, which are checked against their contents, are served as well. The
+    # directory: the joined sources name their parts by full paths, and are recognised by what
+    # the preprocessor makes of them. The precompiled headers come from the cache too, byte for
+    # byte, so the files that use them, which are checked against their contents, are served as
+    # well. The
     # settings go into the build directory with the compiler, so that every later build there,
     # through this script or not, stores its compilations under the same names.
     settings="CCACHE_BASEDIR=$PWD;CCACHE_NOHASHDIR=true;CCACHE_INODECACHE=true"
