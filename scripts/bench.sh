@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks, after installing the large word list they measure with, the
-# system's password checker the terminal check is measured against and the password generator
-# the terminal generation is measured against; then compares whole processes side by side, in
-# alternation: `tessarin --generate --count=1000` against `pwgen -s -y 20 1000`, and the time to
-# the main window's first appearance against a one-frame program of the toolkit and against a
-# frame holding the same controls as the main window, with no work of the program's own (under
-# Xvfb, on a new display and on one in use).
+# system's password checker the terminal check is measured against and the password generators
+# the terminal generation is measured against; then compares whole processes doing the same work
+# side by side, in alternation: `tessarin --generate --count=1000` without the simple-password
+# check against `pwgen -s -y 20 1000`, and with the level-2 check against `apg -r` over the same
+# word list; and the time to the main window's first appearance against a one-frame program of
+# the toolkit and against a frame holding the same controls as the main window, with no work of
+# the program's own (under Xvfb, on a new display and on one in use).
 # TESSARIN_BENCH_RUNS sets the runs of each side (21).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -67,14 +68,14 @@ case ${TESSARIN_BENCH_WINDOW_PART:-} in
             "the main window against the one-frame program, $TESSARIN_BENCH_WINDOW_PART display"
         # What the program's own start-up adds to what GTK takes to make and show its controls.
         side_a=window_tessarin side_b=window_controls compare \
-            "the main window against a frame with its controls, $TESSARIN_BENCH_WINDOW_PART display"
+            "the main window against a frame with its controls, $TESSARIN_BENCH_WINDOW_PART display (at most 1.15 in use)"
         exit 0
         ;;
 esac
 
 scripts/setup.sh
 missing=()
-for p in wamerican-insane cracklib-runtime pwgen; do
+for p in wamerican-insane cracklib-runtime pwgen apg; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$p")
     fi
@@ -86,6 +87,7 @@ if ((${#missing[@]} > 0)); then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 scripts/build.sh
+TESSARIN_BUILD_TARGET=benchmarks scripts/build.sh
 
 for bench in "$build_dir"/bench/*_bench; do
     "$bench" "$@"
@@ -93,11 +95,13 @@ done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# Terminal generation: the standard specification, length 20, every kind, the high-level
-# check, the default dictionary; no display.
-cat >"$scratch/generate.ini" <<'SETTINGS'
+# Terminal generation: the standard specification, length 20, every kind, the default
+# dictionary; no display. Without the simple-password check it does what pwgen does; with the
+# level-2 check, what apg does when it rejects the words of a dictionary (the same word list).
+write_generate_settings() {
+    cat >"$scratch/generate-$1.ini" <<SETTINGS
 Standard=1
-DeterSimplePassword=1
+DeterSimplePassword=$2
 StrengthCheckLevel=2
 [StandardUseChar]
 Length=20
@@ -107,10 +111,18 @@ Numeric=1
 Symbol=1
 UseAllKind=1
 SETTINGS
-generate_tessarin() { DISPLAY= elapsed "$program" -i "$scratch/generate.ini" -g --count=1000; }
+}
+write_generate_settings unchecked 0
+write_generate_settings checked 1
+word_list=$(readlink -f "$build_dir/bin/dict/english.dic")
+generate_unchecked() { DISPLAY= elapsed "$program" -i "$scratch/generate-unchecked.ini" -g --count=1000; }
+generate_checked() { DISPLAY= elapsed "$program" -i "$scratch/generate-checked.ini" -g --count=1000; }
 generate_pwgen() { elapsed pwgen -s -y 20 1000; }
-side_a=generate_tessarin side_b=generate_pwgen \
-    compare "tessarin --generate --count=1000 against pwgen -s -y 20 1000"
+generate_apg() { elapsed apg -a 1 -m 20 -x 20 -n 1000 -M SNCL -r "$word_list"; }
+side_a=generate_unchecked side_b=generate_pwgen \
+    compare "tessarin --generate --count=1000 without the check against pwgen -s -y 20 1000 (at most 1.0)"
+side_a=generate_checked side_b=generate_apg \
+    compare "tessarin --generate --count=1000 with the level-2 check against apg -a 1 -m 20 -x 20 -n 1000 -M SNCL -r (at most 0.02)"
 
 # The server of a new display resets whenever its last program has gone; the one in use keeps
 # what the programs leave on it.

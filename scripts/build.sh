@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds everything (program, tests, benchmarks) in build/, or in
-# $TESSARIN_BUILD_DIR, through the compiler cache when there is one; only the target
-# $TESSARIN_BUILD_TARGET when that is set ("program" is what the program needs to run).
+# Configures and builds the program and the tests in build/, or in $TESSARIN_BUILD_DIR, through
+# the compiler cache when there is one; only the target $TESSARIN_BUILD_TARGET when that is set
+# ("program" is what the program needs to run, "benchmarks" the benchmarks).
 # Arguments are CMake options for the configuration (for example -DTESSARIN_SANITIZE=ON); given,
 # they are applied again to an existing build directory.
 set -euo pipefail
