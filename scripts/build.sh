@@ -11,11 +11,12 @@ build_dir=${TESSARIN_BUILD_DIR:-build}
 launcher=()
 if command -v ccache >/dev/null; then
     # A compilation is kept and used again for the same source, with the same headers and
-    # options, in any copy of the project (paths are taken relative to its root) and any build
-    # directory: the joined sources name their parts by full paths, and are recognised by what
-    # the preprocessor makes of them. The precompiled headers come from the cache too, byte for
-    # byte, so the files that use them, which are checked against their contents, are served as
-    # well. The
+    # options, in any build directory of the same copy of the project, and in another copy
+    # (paths are taken relative to its root) where the preprocessed text names no path of the
+    # copy: the joined sources name their parts by full paths, which the test framework's and
+    # the toolkit's messages carry, so about half are served there. The precompiled headers
+    # come from the cache too, byte for byte, so the files that use them, which are checked
+    # against their contents, are served as well. The
     # settings go into the build directory with the compiler, so that every later build there,
     # through this script or not, stores its compilations under the same names.
     settings="CCACHE_BASEDIR=$PWD;CCACHE_NOHASHDIR=true;CCACHE_INODECACHE=true"
