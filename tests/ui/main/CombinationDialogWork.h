@@ -14,16 +14,14 @@
 
 #include "engine/UseChar.h"
 #include "support/ControlEvents.h"
+#include "support/UseCharItems.h"
 #include "ui/main/CombinationDialog.h"
 
 namespace combination_dialog_work {
 
 // A fixed-text item; its text names it in the list and in the settings.
 inline UseChar FixedItem(const wxString& text) {
-    UseChar item;
-    item.Fixed = true;
-    item.FixedString = text;
-    return item;
+    return testsupport::Fixed(text);
 }
 
 // The dialog's controls, found as the user of the dialog finds them.
