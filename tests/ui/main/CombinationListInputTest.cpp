@@ -124,25 +124,52 @@ class CombinationListInputTest : public LiveSettingsFixture {
         return selected;
     }
 
-    CombinationPage* page = nullptr;
-    wxListCtrl* list = nullptr;
-    std::unique_ptr<testsupport::UserInput> input;
-};
-
-// After each of the page's commands, the mouse and the arrow keys go on from the row the page
-// left selected (the toolkit's list keeps its own focused row and the start of a Shift range,
-// which setting the rows' states does not move); and Delete removes exactly the rows shown
-// selected.
-TEST_F(CombinationListInputTest, ClicksAndShiftSelectionGoOnFromTheRowsThePageSelected) {
-    const Names seven = {"AA", "BB", "CC", "DD", "EE", "FF", "GG"};
-    const Names eight = {"AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH"};
+    // The rows of a case, what the user does with them, and the rows then shown selected.
     struct Case {
         const char* name;
         Names rows;
         std::function<void()> steps;
         Names selected;
     };
-    const Case cases[] = {
+
+    // Runs each case on a new list: after the steps the rows shown selected are the expected
+    // ones, and Delete, without a question, takes exactly those rows.
+    void Check(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Fill(c.rows);
+            c.steps();
+            const Names before = Stored();
+            const Names shown = Selected();
+            EXPECT_EQ(shown, c.selected);
+            if (shown.empty()) {
+                continue;  // Delete would only say that nothing is selected
+            }
+            PressKey(WXK_DELETE);
+            Names left;
+            for (const std::string& name : before) {
+                if (std::find(shown.begin(), shown.end(), name) == shown.end()) {
+                    left.push_back(name);
+                }
+            }
+            EXPECT_EQ(Stored(), left);
+        }
+    }
+
+    const Names seven = {"AA", "BB", "CC", "DD", "EE", "FF", "GG"};
+    const Names eight = {"AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH"};
+
+    CombinationPage* page = nullptr;
+    wxListCtrl* list = nullptr;
+    std::unique_ptr<testsupport::UserInput> input;
+};
+
+// The toolkit's list keeps its own focused row and the start of a Shift range, which setting the
+// rows' states does not move: after each of the page's commands, the mouse and the arrow keys go
+// on from the row the page left selected, and Delete removes exactly the rows shown selected.
+// Here after a plain click, and after the commands that move or delete rows.
+TEST_F(CombinationListInputTest, ClicksAndShiftSelectionGoOnFromTheRowsMovesAndDeletesSelected) {
+    Check({
         {"a plain click, then Shift+click",
          seven,
          [&] {
@@ -157,76 +184,6 @@ TEST_F(CombinationListInputTest, ClicksAndShiftSelectionGoOnFromTheRowsThePageSe
              PressKey(WXK_DOWN, wxMOD_SHIFT);
          },
          {"BB", "CC"}},
-        {"Add, then a click on the row clicked before",
-         seven,
-         [&] {
-             ClickRow("CC");
-             ConfirmFixedText(CombinationPage::kAddId, "HH");
-             ClickRow("CC");
-         },
-         {"CC"}},
-        {"Add, then a click on the first row",
-         seven,
-         [&] {
-             ClickRow("CC");
-             ConfirmFixedText(CombinationPage::kAddId, "HH");
-             ClickRow("AA");
-         },
-         {"AA"}},
-        {"Add, then Shift+Up",
-         seven,
-         [&] {
-             ClickRow("BB");
-             ConfirmFixedText(CombinationPage::kAddId, "HH");
-             TabBackToList();
-             PressKey(WXK_UP, wxMOD_SHIFT);
-         },
-         {"GG", "HH"}},
-        {"Insert, then Shift+Up",
-         seven,
-         [&] {
-             ClickRow("BB");
-             ConfirmFixedText([&] { PressKey(WXK_INSERT); }, "HH");
-             PressKey(WXK_UP, wxMOD_SHIFT);
-         },
-         {"GG", "HH"}},
-        {"Add, then Shift+click",
-         seven,
-         [&] {
-             ClickRow("BB");
-             ConfirmFixedText(CombinationPage::kAddId, "HH");
-             ClickRow("FF", wxMOD_SHIFT);
-         },
-         {"FF", "GG", "HH"}},
-        {"Edit, then Down",
-         seven,
-         [&] {
-             ClickRow("BB");
-             ClickRow("DD", wxMOD_SHIFT);
-             ConfirmFixedText(CombinationPage::kEditId, "XX");
-             TabBackToList();
-             PressKey(WXK_DOWN);
-         },
-         {"CC"}},
-        {"Edit, then Shift+Down",
-         seven,
-         [&] {
-             ClickRow("BB");
-             ClickRow("DD", wxMOD_SHIFT);
-             ConfirmFixedText(CombinationPage::kEditId, "XX");
-             TabBackToList();
-             PressKey(WXK_DOWN, wxMOD_SHIFT);
-         },
-         {"XX", "CC"}},
-        {"Enter on a row, then Shift+Up",
-         seven,
-         [&] {
-             ClickRow("DD");
-             ClickRow("BB", wxMOD_SHIFT);
-             ConfirmFixedText([&] { PressKey(WXK_RETURN); }, "XX");
-             PressKey(WXK_UP, wxMOD_SHIFT);
-         },
-         {"AA", "XX"}},
         {"Delete, then a click and a Shift+click",
          eight,
          [&] {
@@ -300,28 +257,84 @@ TEST_F(CombinationListInputTest, ClicksAndShiftSelectionGoOnFromTheRowsThePageSe
              PressKey(WXK_DOWN, wxMOD_SHIFT);
          },
          {"BB", "CC", "EE"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fill(c.rows);
-        c.steps();
-        const Names before = Stored();
-        EXPECT_EQ(Selected(), c.selected);
+    });
+}
 
-        // Delete, without a question, takes exactly those rows.
-        const Names shown = Selected();
-        if (shown.empty()) {
-            continue;  // Delete would only say that nothing is selected
-        }
-        PressKey(WXK_DELETE);
-        Names left;
-        for (const std::string& name : before) {
-            if (std::find(shown.begin(), shown.end(), name) == shown.end()) {
-                left.push_back(name);
-            }
-        }
-        EXPECT_EQ(Stored(), left);
-    }
+// The same after the commands that open the item dialog (Add, Insert, Edit, Enter), when the
+// keyboard focus comes back from the dialog.
+TEST_F(CombinationListInputTest, ClicksAndShiftSelectionGoOnFromTheRowsTheItemDialogSelected) {
+    Check({
+        {"Add, then a click on the row clicked before",
+         seven,
+         [&] {
+             ClickRow("CC");
+             ConfirmFixedText(CombinationPage::kAddId, "HH");
+             ClickRow("CC");
+         },
+         {"CC"}},
+        {"Add, then a click on the first row",
+         seven,
+         [&] {
+             ClickRow("CC");
+             ConfirmFixedText(CombinationPage::kAddId, "HH");
+             ClickRow("AA");
+         },
+         {"AA"}},
+        {"Add, then Shift+Up",
+         seven,
+         [&] {
+             ClickRow("BB");
+             ConfirmFixedText(CombinationPage::kAddId, "HH");
+             TabBackToList();
+             PressKey(WXK_UP, wxMOD_SHIFT);
+         },
+         {"GG", "HH"}},
+        {"Insert, then Shift+Up",
+         seven,
+         [&] {
+             ClickRow("BB");
+             ConfirmFixedText([&] { PressKey(WXK_INSERT); }, "HH");
+             PressKey(WXK_UP, wxMOD_SHIFT);
+         },
+         {"GG", "HH"}},
+        {"Add, then Shift+click",
+         seven,
+         [&] {
+             ClickRow("BB");
+             ConfirmFixedText(CombinationPage::kAddId, "HH");
+             ClickRow("FF", wxMOD_SHIFT);
+         },
+         {"FF", "GG", "HH"}},
+        {"Edit, then Down",
+         seven,
+         [&] {
+             ClickRow("BB");
+             ClickRow("DD", wxMOD_SHIFT);
+             ConfirmFixedText(CombinationPage::kEditId, "XX");
+             TabBackToList();
+             PressKey(WXK_DOWN);
+         },
+         {"CC"}},
+        {"Edit, then Shift+Down",
+         seven,
+         [&] {
+             ClickRow("BB");
+             ClickRow("DD", wxMOD_SHIFT);
+             ConfirmFixedText(CombinationPage::kEditId, "XX");
+             TabBackToList();
+             PressKey(WXK_DOWN, wxMOD_SHIFT);
+         },
+         {"XX", "CC"}},
+        {"Enter on a row, then Shift+Up",
+         seven,
+         [&] {
+             ClickRow("DD");
+             ClickRow("BB", wxMOD_SHIFT);
+             ConfirmFixedText([&] { PressKey(WXK_RETURN); }, "XX");
+             PressKey(WXK_UP, wxMOD_SHIFT);
+         },
+         {"AA", "XX"}},
+    });
 }
 
 // Space on a row opens the item dialog for that row, as Enter and a double click do.
