@@ -69,9 +69,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tessarin.org/)
 # The toolkit's runtime and the other libraries come from the program's own links; the word
-# list is the dictionary; the toolkit's own catalogs translate its standard texts.
+# list is the dictionary; the DejaVu faces draw a password's ASCII signs as they are typed where
+# the desktop's own faces (Japanese ones) draw some as other signs; the toolkit's own catalogs
+# translate its standard texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS wamerican)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "wamerican, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS wx3.2-i18n)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

@@ -17,6 +17,8 @@ packages=(
     gettext                  # the message template and catalogs
     locales                  # the Japanese locale of the translation tests
     fonts-ipafont-gothic     # Japanese text on screen
+    fonts-dejavu-core        # faces that draw the ASCII signs of passwords as typed
+    fontconfig libfontconfig-dev  # choosing those faces
     wx3.2-i18n               # the toolkit's own texts in other languages
     dpkg-dev                 # the Debian package's library dependencies
     desktop-file-utils appstream  # validators of the desktop entry and the metainfo

@@ -9,6 +9,8 @@
 #include "framework/orlProductInfo.h"
 #include "framework/window/orlLibraryConfig.h"
 
+#include <utility>
+
 namespace {
 
 bool SameList(const wxArrayString& a, const wxArrayString& b) {
@@ -74,9 +76,15 @@ bool MainConfig::Load(const wxConfigBase& store) {
     // As stored: the main window fits it to the desktop when it is placed.
     orlWindowConfig::ReadPoint(store, "MainPosition", MainPosition);
     ReadBool(store, "NonShow", NonShow);
-    orlWindowConfig::ReadFont(store, "OnePasswordFont", OnePasswordFont);
-    orlWindowConfig::ReadFont(store, "PluralPasswordFont", PluralPasswordFont);
-    orlWindowConfig::ReadFont(store, "CombinationListFont", CombinationListFont);
+    // A Japanese face of another platform that the desktop lacks, stored as a default by
+    // earlier versions, gives way to this desktop's default.
+    for (const auto& [key, font] : {std::pair{"OnePasswordFont", &OnePasswordFont},
+                                    std::pair{"PluralPasswordFont", &PluralPasswordFont},
+                                    std::pair{"CombinationListFont", &CombinationListFont}}) {
+        const wxFont fallback = *font;
+        orlWindowConfig::ReadFont(store, key, *font);
+        *font = orlFontOnThisDesktop(*font, fallback);
+    }
     ReadInt(store, "PreferencePage", PreferencePage);
     ReadString(store, "StrengthCheckTestValue", StrengthCheckTestValue);
 

@@ -5,6 +5,9 @@
 
 #include <gdk/gdk.h>
 
-// The window of this program that owns the clipboard, or null when nobody or another program
-// does (whose window the toolkit may know too, as a foreign one).
+// The window of this program that owns the selection (the clipboard, or the primary
+// selection), or null when nobody or another program does (whose window the toolkit may know
+// too, as a foreign one).
+GdkWindow* orlOwnSelectionWindow(GdkDisplay* display, GdkAtom selection);
+// The same for the clipboard.
 GdkWindow* orlOwnClipboardWindow(GdkDisplay* display);

@@ -45,6 +45,27 @@ GtkClipboard* Clipboard() {
     return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
 }
 
+// Takes the primary selection from this program when a control of it offers the text there (a
+// selection the user made by hand, which GTK offers as the primary selection); the control
+// then shows no selection. Another program's selection, and another text, are left alone.
+void TakeOffPrimarySelection(const std::string& text) {
+    GtkClipboard* primary = gtk_clipboard_get(GDK_SELECTION_PRIMARY);
+    if (text.empty() || gtk_clipboard_get_owner(primary) == nullptr ||
+        orlOwnSelectionWindow(gdk_display_get_default(), GDK_SELECTION_PRIMARY) == nullptr) {
+        return;
+    }
+    // Served by this process itself, the answer comes at once.
+    gchar* offered = gtk_clipboard_wait_for_text(primary);
+    const bool holds = offered != nullptr && std::string(offered).find(text) != std::string::npos;
+    if (offered != nullptr) {
+        std::fill(offered, offered + std::char_traits<char>::length(offered), '\0');
+        g_free(offered);
+    }
+    if (holds) {
+        gtk_clipboard_clear(primary);
+    }
+}
+
 }  // namespace
 
 orlSecretClipboard::orlSecretClipboard() : held(std::make_shared<bool>(false)), clearTimer(this) {
@@ -53,6 +74,7 @@ orlSecretClipboard::orlSecretClipboard() : held(std::make_shared<bool>(false)), 
 
 orlSecretClipboard::~orlSecretClipboard() {
     clearTimer.Stop();
+    Forget();
 }
 
 bool orlSecretClipboard::Put(const wxString& text, int seconds) {
@@ -60,7 +82,9 @@ bool orlSecretClipboard::Put(const wxString& text, int seconds) {
     // Each text has a flag of its own: the text put before is released as this one takes its
     // place, and must not mark this one gone.
     held = std::make_shared<bool>(true);
-    auto* offer = new Offer{text.utf8_string(), held};
+    Forget();
+    secret = text.utf8_string();
+    auto* offer = new Offer{secret, held};
 
     GtkTargetList* list = gtk_target_list_new(nullptr, 0);
     gtk_target_list_add_text_targets(list, kTextInfo);
@@ -93,6 +117,13 @@ void orlSecretClipboard::Clear() {
     if (*held && orlOwnClipboardWindow(gdk_display_get_default()) != nullptr) {
         gtk_clipboard_clear(Clipboard());
     }
+    TakeOffPrimarySelection(secret);
+    Forget();
+}
+
+void orlSecretClipboard::Forget() {
+    std::fill(secret.begin(), secret.end(), '\0');
+    secret.clear();
 }
 
 void orlSecretClipboard::OnClearTime(wxTimerEvent&) {

@@ -56,8 +56,6 @@ TEST_F(CreateListCtrlTest, UsesTheSharedListFont) {
         FixedLocaleFacts::Use(language, ".");
         wxListCtrl* list = orlCreateListCtrl(Frame(), wxID_ANY);
         EXPECT_EQ(list->GetFont(), orlGetGuiFont());
-        EXPECT_EQ(list->GetFont().GetFaceName() == "MS UI Gothic",
-                  wxString(language) == "Japanese");
         delete list;
     }
 }

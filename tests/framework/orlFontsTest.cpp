@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "framework/orlFontFaces.h"
 #include "framework/orlLocaleFacts.h"
 #include "support/FixedLocaleFacts.h"
 
@@ -15,8 +16,15 @@ wxFont DefaultGuiFont() {
     return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
 }
 
-const wxString kTextFace(L"\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF");
-const wxString kGuiFace("MS UI Gothic");
+// A face that is installed and not made for Japanese or Korean text, whose faces draw the
+// backslash as their currency sign.
+void ExpectAsciiFace(const wxFont& font) {
+    const wxString face = font.GetFaceName();
+    EXPECT_TRUE(orlFaceInstalled(face)) << face;
+    for (const char* japanese : {"IPAGothic", "IPAPGothic", "MS UI Gothic"}) {
+        EXPECT_NE(face, japanese);
+    }
+}
 
 class FontsTest : public testing::TestWithParam<const char*> {
   protected:
@@ -27,21 +35,22 @@ class FontsTest : public testing::TestWithParam<const char*> {
 class JapaneseFontsTest : public FontsTest {};
 class OtherLanguageFontsTest : public FontsTest {};
 
-TEST_P(JapaneseFontsTest, BothFontsCarryTheJapaneseFacesAtTheDefaultGuiFontSize) {
+// The faces another platform names for Japanese text are not a Linux desktop's: the text font
+// is the desktop's fixed-pitch face, the list font the desktop's own, each at the default GUI
+// font's size, in a face that draws ASCII as ASCII.
+TEST_P(JapaneseFontsTest, TheTextFontIsFixedPitchAndBothDrawAsciiAsAscii) {
     const wxFont base = DefaultGuiFont();
     ASSERT_TRUE(base.IsOk());
-    ASSERT_NE(base.GetFaceName(), kGuiFace);
-
     const struct {
         const char* name;
         wxFont font;
-        wxString face;
-    } fonts[] = {{"text font", orlGetTextFont(), kTextFace},
-                 {"list font", orlGetGuiFont(), kGuiFace}};
+        bool fixedPitch;
+    } fonts[] = {{"text font", orlGetTextFont(), true}, {"list font", orlGetGuiFont(), false}};
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(f.font.IsOk());
-        EXPECT_EQ(f.font.GetFaceName().utf8_string(), f.face.utf8_string());
+        ExpectAsciiFace(f.font);
+        EXPECT_EQ(f.font.IsFixedWidth(), f.fixedPitch);
         EXPECT_DOUBLE_EQ(f.font.GetFractionalPointSize(), base.GetFractionalPointSize());
         EXPECT_EQ(f.font.GetStyle(), wxFONTSTYLE_NORMAL);
         EXPECT_EQ(f.font.GetWeight(), wxFONTWEIGHT_NORMAL);
@@ -53,13 +62,15 @@ TEST_P(JapaneseFontsTest, BothFontsCarryTheJapaneseFacesAtTheDefaultGuiFontSize)
 INSTANTIATE_TEST_SUITE_P(JapaneseNames, JapaneseFontsTest,
                          testing::Values("Japanese", "japanese", "JAPANESE", "Japanese (Japan)"));
 
-TEST_P(OtherLanguageFontsTest, BothFontsAreTheDefaultGuiFont) {
+TEST_P(OtherLanguageFontsTest, BothFontsAreTheDefaultGuiFontInItsFaceForAscii) {
     const wxFont base = DefaultGuiFont();
     for (const wxFont& font : {orlGetTextFont(), orlGetGuiFont()}) {
         ASSERT_TRUE(font.IsOk());
-        EXPECT_EQ(font, base);
-        EXPECT_EQ(font.GetFaceName(), base.GetFaceName());
+        ExpectAsciiFace(font);
+        EXPECT_EQ(font.GetFaceName(), orlAsciiFace(base.GetFaceName()));
         EXPECT_DOUBLE_EQ(font.GetFractionalPointSize(), base.GetFractionalPointSize());
+        EXPECT_EQ(font.GetWeight(), base.GetWeight());
+        EXPECT_FALSE(font.IsFixedWidth());
     }
 }
 
@@ -69,6 +80,32 @@ INSTANTIATE_TEST_SUITE_P(NotJapanese, OtherLanguageFontsTest,
                                          "Chinese (Simplified)", "Korean (Japan)", "Japanes",
                                          "Not Japanese", ""));
 
+// The monospaced face of the passwords too, in every language.
+TEST(MonospaceFontTest, IsFixedPitchAndDrawsAsciiAsAscii) {
+    for (const char* language : {"English", "Japanese"}) {
+        SCOPED_TRACE(language);
+        FixedLocaleFacts::Use(language, ".");
+        const wxFont font = orlGetMonospaceFont();
+        ExpectAsciiFace(font);
+        EXPECT_TRUE(font.IsFixedWidth());
+        EXPECT_DOUBLE_EQ(font.GetFractionalPointSize(), DefaultGuiFont().GetFractionalPointSize());
+    }
+    orlSetLocaleFacts(nullptr);
+}
+
+// An alias resolves to a face; a name fontconfig knows nothing of stands for itself only where
+// no installed face draws ASCII, which on a desktop never happens.
+TEST(AsciiFaceTest, AliasesResolveToInstalledFacesThatDrawAscii) {
+    for (const char* family : {"monospace", "Monospace", "Sans", "sans-serif", "IPAGothic"}) {
+        SCOPED_TRACE(family);
+        const wxString face = orlAsciiFace(family);
+        EXPECT_TRUE(orlFaceInstalled(face)) << face;
+        EXPECT_NE(face, "IPAGothic");
+    }
+    EXPECT_FALSE(orlFaceInstalled("Some Face Not Installed"));
+    EXPECT_TRUE(orlFaceInstalled("IPAGothic"));
+}
+
 class FontsFollowTheLanguageTest : public testing::Test {
   protected:
     void TearDown() override { orlSetLocaleFacts(nullptr); }
@@ -76,9 +113,9 @@ class FontsFollowTheLanguageTest : public testing::Test {
 
 TEST_F(FontsFollowTheLanguageTest, ALanguageChangeIsSeenByTheNextCall) {
     FixedLocaleFacts::Use("Japanese (Japan)", ".");
-    EXPECT_EQ(orlGetGuiFont().GetFaceName(), kGuiFace);
+    EXPECT_TRUE(orlGetTextFont().IsFixedWidth());
     FixedLocaleFacts::Use("English", ".");
-    EXPECT_EQ(orlGetGuiFont(), DefaultGuiFont());
+    EXPECT_FALSE(orlGetTextFont().IsFixedWidth());
 }
 
 // The program run from a terminal has a console application only: the fonts are then a plain

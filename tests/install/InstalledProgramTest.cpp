@@ -392,7 +392,8 @@ TEST(DebianPackage, CarriesTheLayoutAndDependsOnTheToolkitAndTheWordList) {
     EXPECT_EQ(field("Package"), "tessarin\n");
     EXPECT_EQ(field("Version"), std::string(buildfacts::kVersion) + "\n");
     const std::string depends = field("Depends");
-    for (const char* dependency : {"libwxgtk3.2-1", "libwxbase3.2-1", "wamerican"}) {
+    for (const char* dependency :
+         {"libwxgtk3.2-1", "libwxbase3.2-1", "wamerican", "fonts-dejavu-core"}) {
         EXPECT_NE(depends.find(dependency), std::string::npos) << depends;
     }
 

@@ -29,6 +29,13 @@
 
 namespace {
 
+// The stored fonts, by their keys.
+const std::pair<const char*, wxFont MainConfig::*> kStoredFonts[] = {
+    {"OnePasswordFont", &MainConfig::OnePasswordFont},
+    {"PluralPasswordFont", &MainConfig::PluralPasswordFont},
+    {"CombinationListFont", &MainConfig::CombinationListFont},
+};
+
 class MainConfigTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -284,11 +291,6 @@ TEST_F(MainConfigTest, UnusableValuesLeaveTheDefaults) {
 // font, as other unusable font values do. (A size in the millions once made the toolkit stop
 // the program with an assertion.)
 TEST_F(MainConfigTest, StoredFontSizesOutsideOneToFiveHundredLeaveTheDefaultFont) {
-    const std::pair<const char*, wxFont MainConfig::*> fonts[] = {
-        {"OnePasswordFont", &MainConfig::OnePasswordFont},
-        {"PluralPasswordFont", &MainConfig::PluralPasswordFont},
-        {"CombinationListFont", &MainConfig::CombinationListFont},
-    };
     struct Case {
         const char* size;
         bool kept;
@@ -297,7 +299,7 @@ TEST_F(MainConfigTest, StoredFontSizesOutsideOneToFiveHundredLeaveTheDefaultFont
         {"0", false}, {"-5", false}, {"501", false}, {"3000000", false}, {"1", true}, {"500", true},
     };
     const MainConfig defaults = Defaults();
-    for (const auto& [name, font] : fonts) {
+    for (const auto& [name, font] : kStoredFonts) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(name) + " at " + c.size);
             const MainConfig loaded =
@@ -310,6 +312,39 @@ TEST_F(MainConfigTest, StoredFontSizesOutsideOneToFiveHundredLeaveTheDefaultFont
                 EXPECT_EQ((loaded.*font).GetFaceName(), "Sans");
             } else {
                 EXPECT_EQ(loaded.*font, defaults.*font);
+            }
+        }
+    }
+}
+
+// Earlier versions stored another platform's Japanese faces as the defaults of a Japanese
+// desktop; a desktop that has no such face shows its default font instead, and saves that. A
+// face the desktop has, or any other face the user chose, is kept.
+TEST_F(MainConfigTest, AStoredJapaneseFaceOfAnotherPlatformGivesWayWhereTheDesktopLacksIt) {
+    struct Case {
+        const char* face;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"MS UI Gothic", false},
+        {"\xEF\xBC\xAD\xEF\xBC\xB3 \xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF",
+         false},  // the fixed-pitch Japanese Gothic face, in full-width letters
+        {"IPAGothic", true},
+        {"Some Face Not Installed", true},
+    };
+    const MainConfig defaults = Defaults();
+    for (const auto& [name, font] : kStoredFonts) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + " in " + c.face);
+            const MainConfig loaded = LoadedFrom(
+                std::string("[") + name +
+                "]\nPointSize=11\nFamily=74\nStyle=90\nWeight=90\nUnderlined=0\nFaceName=" +
+                c.face + "\nEncoding=0\n");
+            if (c.kept) {
+                EXPECT_EQ((loaded.*font).GetFaceName().utf8_string(), c.face);
+            } else {
+                EXPECT_EQ(loaded.*font, defaults.*font);
+                EXPECT_EQ(SavedText(loaded).find("Gothic"), wxString::npos);
             }
         }
     }

@@ -14,9 +14,11 @@
 
 namespace testsupport {
 
-// The clipboard's text; "<no text>" when nobody owns it or the owner has no text, "<no answer>"
-// when the owner did not answer in time.
-inline wxString ClipboardText(std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+// The text of the selection (the clipboard, or the primary selection that a middle click
+// pastes); "<no text>" when nobody owns it or the owner has no text, "<no answer>" when the
+// owner did not answer in time.
+inline wxString SelectionText(GdkAtom selection,
+                              std::chrono::milliseconds limit = std::chrono::seconds(5)) {
     // Shared with the callback, which may come after the wait has given up.
     struct Request {
         bool answered = false;
@@ -25,7 +27,7 @@ inline wxString ClipboardText(std::chrono::milliseconds limit = std::chrono::sec
     };
     auto* request = new Request;
     gtk_clipboard_request_text(
-        gtk_clipboard_get(GDK_SELECTION_CLIPBOARD),
+        gtk_clipboard_get(selection),
         [](GtkClipboard*, const gchar* text, gpointer data) {
             auto* request = static_cast<Request*>(data);
             if (request->abandoned) {
@@ -45,6 +47,16 @@ inline wxString ClipboardText(std::chrono::milliseconds limit = std::chrono::sec
     const wxString text = wxString::FromUTF8(request->text);
     delete request;
     return text;
+}
+
+// The clipboard's text.
+inline wxString ClipboardText(std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    return SelectionText(GDK_SELECTION_CLIPBOARD, limit);
+}
+
+// The primary selection's text.
+inline wxString PrimaryText(std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    return SelectionText(GDK_SELECTION_PRIMARY, limit);
 }
 
 // The clipboard's data for the target (a format such as "UTF8_STRING"), as bytes; "<none>"

@@ -61,6 +61,13 @@ wxButton* NewButton(wxWindow* parent, wxWindowID id, const wxString& label,
     return button;
 }
 
+// A selection the program made only to copy is let go at once: the desktop offers a control's
+// selection as the primary selection, where a password would stay after the clipboard was
+// cleared, and a middle click would paste it.
+void LetSelectionGo(wxTextCtrl* control) {
+    control->SelectNone();
+}
+
 // Puts the text into the control, selects the range and copies it with the control's own copy
 // operation.
 void CopyRange(wxTextCtrl* control, const wxString& text, long from, long to) {
@@ -69,6 +76,7 @@ void CopyRange(wxTextCtrl* control, const wxString& text, long from, long to) {
     if (control->CanCopy()) {
         control->Copy();
     }
+    LetSelectionGo(control);
 }
 
 }  // namespace
@@ -490,13 +498,13 @@ void MainFrame::OnCopy(wxCommandEvent&) {
         CopyHiddenPassword(-1, -1);
         passwordText->SetFocus();
         passwordText->ChangeValue(GetMaskedPassword());
-        passwordText->SelectAll();
     } else {
         passwordText->SelectAll();
         if (passwordText->CanCopy()) {
             CopyShownText(true);
         }
     }
+    LetSelectionGo(passwordText);
     if (config.BeepOnCopy) {
         orlBell();
     }

@@ -19,6 +19,7 @@
 #include "support/ClipboardText.h"
 #include "support/ControlEvents.h"
 #include "support/DialogExpectation.h"
+#include "support/DisplayClipboard.h"
 #include "support/FocusChecks.h"
 #include "support/GdkKeys.h"
 #include "support/LogDialogExpectation.h"
@@ -233,9 +234,8 @@ TEST_F(MainFrameTest, SingleModeShowsThePasswordAndCopiesItOnRequest) {
     Click(MainFrame::kCopyId);
     EXPECT_EQ(ClipboardText(), shown);
     EXPECT_EQ(bell.Rings(), 2) << "the bell after a copy";
-    long from = 0, to = 0;
-    Text()->GetSelection(&from, &to);
-    EXPECT_EQ(to - from, 10) << "the copied password is shown selected";
+    EXPECT_TRUE(Text()->GetStringSelection().empty())
+        << "the selection made to copy is not left, where a middle click would paste it";
 }
 
 TEST_F(MainFrameTest, MaskedPasswordShowsItsFirstCharacterAndGoesStraightToTheClipboard) {
@@ -285,13 +285,62 @@ TEST_F(MainFrameTest, CopyingPartOfTheMaskCopiesTheRealCharactersThere) {
         EXPECT_EQ(bell.Rings(), rings + 1);
     }
 
-    // The Copy button copies the whole real password and shows the mask selected.
+    // The Copy button copies the whole real password and shows the mask again.
     SetClipboardText("before");
     Text()->ChangeValue("edited");
     Click(MainFrame::kCopyId);
     EXPECT_EQ(ClipboardText(), real);
     EXPECT_EQ(Text()->GetValue(), frame->GetMaskedPassword());
-    EXPECT_EQ(Text()->GetStringSelection(), frame->GetMaskedPassword());
+}
+
+// The desktop offers a text control's selection as the primary selection, which a middle click
+// pastes and the clipboard clearing would not reach: neither Create nor Copy leaves a password
+// there, nor a mask, in any mode. (Read from the display, as another program reads it.)
+TEST_F(MainFrameTest, NoCopyLeavesAPasswordInThePrimarySelection) {
+    struct Case {
+        const char* name;
+        bool masked;
+        bool batch;
+    };
+    const Case cases[] = {{"shown", false, false}, {"masked", true, false}, {"batch", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Config().NonShow = c.masked;
+        Config().PluralCreate = c.batch;
+        Open();
+        for (const wxWindowID button : {MainFrame::kCreateId, MainFrame::kCopyId}) {
+            SCOPED_TRACE(button == MainFrame::kCreateId ? "Create" : "Copy");
+            Click(button);
+            wxYield();
+            EXPECT_EQ(testsupport::SelectionOwner("PRIMARY"), None);
+            EXPECT_EQ(testsupport::PrimaryText(), "<no text>");
+            EXPECT_TRUE(Text()->GetStringSelection().empty());
+        }
+        EXPECT_FALSE(ClipboardText().empty());
+        delete frame;
+        frame = nullptr;
+    }
+}
+
+// A password the user selected by hand stays in the primary selection as on every desktop,
+// until the clearing takes the copied password off the clipboard: then it goes from the primary
+// selection too, while the window stays.
+TEST_F(MainFrameTest, TheClearingTakesAHandSelectionOfThePasswordOffThePrimarySelection) {
+    Config().ClearClipboard = true;
+    Config().ClearClipboardSeconds = 1;
+    Open();
+    Click(MainFrame::kCreateId);
+    Click(MainFrame::kCopyId);
+    const wxString shown = Text()->GetValue();
+    ASSERT_EQ(ClipboardText(), shown);
+    Text()->SetSelection(-1, -1);  // as the user's mouse does
+    ASSERT_EQ(testsupport::PrimaryText(), shown);
+
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [] { return testsupport::SelectionOwner("PRIMARY") == None; }, std::chrono::seconds(5)));
+    EXPECT_EQ(ClipboardText(), "<no text>");
+    EXPECT_EQ(testsupport::PrimaryText(), "<no text>");
+    EXPECT_EQ(Text()->GetValue(), shown) << "the password stays on screen";
 }
 
 // Every way of copying puts the same text on the clipboard whether it is to be cleared or
