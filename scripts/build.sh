@@ -11,14 +11,12 @@ build_dir=${TESSARIN_BUILD_DIR:-build}
 launcher=()
 if command -v ccache >/dev/null; then
     # A compilation is kept and used again for the same source, with the same headers and
-    # options, in any build directory of the same copy of the project, and in another copy
-    # (paths are taken relative to its root) where the preprocessed text names no path of the
-    # copy: the joined sources name their parts by full paths, which the test framework's and
-    # the toolkit's messages carry, so about half are served there. The precompiled headers
-    # come from the cache too, byte for byte, so the files that use them, which are checked
-    # against their contents, are served as well. The
-    # settings go into the build directory with the compiler, so that every later build there,
-    # through this script or not, stores its compilations under the same names.
+    # options, in any build directory of the same copy of the project, and in another copy:
+    # paths are taken relative to its root, and the joined sources name their parts by paths
+    # relative to themselves. The precompiled headers come from the cache too, byte for byte,
+    # so the files that use them, which are checked against their contents, are served as
+    # well. The settings go into the build directory with the compiler, so that every later
+    # build there, through this script or not, stores its compilations under the same names.
     settings="CCACHE_BASEDIR=$PWD;CCACHE_NOHASHDIR=true;CCACHE_INODECACHE=true"
     settings+=";CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
     launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;$settings;ccache")
