@@ -25,6 +25,7 @@
 #include "framework/dialogs/orlAbout.h"
 #include "framework/orlIdentity.h"
 #include "framework/orlLoadBitmap.h"
+#include "framework/orlLocaleFacts.h"
 #include "framework/orlProductInfo.h"
 #include "framework/window/orlNativeDialogs.h"
 #include "framework/window/orlRecentFiles.h"
@@ -80,7 +81,7 @@ bool App::Start(const wxArrayString& arguments) {
     const wxString programDirectory = wxFileName(programPath).GetPath();
 
     LoadProgramCatalogs(programDirectory, GetAppName());
-    orlCharCode::Get().Init(wxLocale::GetLanguageName(locale.GetLanguage()));
+    orlCharCode::Get().Init(orlLocaleLanguageName(locale));
     wxInitAllImageHandlers();
 
     // The parser takes the words as the C runtime gives them.

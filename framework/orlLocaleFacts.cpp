@@ -22,6 +22,14 @@ wxString orlLocaleFacts::GetSystemLanguageName() const {
     return info ? info->Description : wxString();
 }
 
+wxString orlLocaleLanguageName(const wxLocale& locale) {
+    int language = locale.GetLanguage();
+    if (language == wxLANGUAGE_DEFAULT) {
+        language = wxLocale::GetSystemLanguage();
+    }
+    return wxLocale::GetLanguageName(language);
+}
+
 wxString orlLocaleFacts::GetDecimalPoint() const {
     // The user's default locale, asked without making it the program's own. A locale the
     // system cannot name or does not have counts as the C locale.

@@ -2,6 +2,7 @@
 // system's are used unless a test has put others in.
 #pragma once
 
+#include <wx/intl.h>
 #include <wx/string.h>
 
 #include <memory>
@@ -19,6 +20,11 @@ class orlLocaleFacts {
 };
 
 const orlLocaleFacts& orlGetLocaleFacts();
+
+// The toolkit's English name of the locale's language ("Japanese"). A locale set up for the
+// user's default language records only that it is the default; its name is the system
+// language's.
+wxString orlLocaleLanguageName(const wxLocale& locale);
 
 // True when an English language description names Japanese, in any letter case and with or
 // without the region the toolkit adds ("Japanese (Japan)").

@@ -124,6 +124,18 @@ void PlanFirstGeometry(wxHtmlHelpController& controller, wxConfigBase& settings)
     settings.Write("hcH", static_cast<long>(height));
 }
 
+void CloseOnEscape(wxKeyEvent& event) {
+    // The key comes from the control that has the focus, within the viewer's window.
+    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+    wxWindow* frame = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
+    if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE &&
+        frame != nullptr) {
+        frame->Close();
+        return;
+    }
+    event.Skip();
+}
+
 }  // namespace
 
 HelpViewer::HelpViewer() : viewerSettings(std::make_unique<wxMemoryConfig>()) {}
@@ -174,4 +186,10 @@ void HelpViewer::Show(wxWindow* parent, const wxString& bookPath) {
     }
     controller->DisplayContents();
     ExpandBook(*controller);
+    // Escape closes the viewer's window, as it closes a dialog. The window is made anew after
+    // the user closed it; the handler goes with it.
+    if (wxFrame* frame = controller->GetFrame()) {
+        frame->Unbind(wxEVT_CHAR_HOOK, &CloseOnEscape);
+        frame->Bind(wxEVT_CHAR_HOOK, &CloseOnEscape);
+    }
 }

@@ -1,5 +1,7 @@
 #include "ui/main/MainFrame.h"
 
+#include <wx/accel.h>
+
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -17,6 +19,7 @@
 #include "framework/orlPrivateFile.h"
 #include "framework/window/orlDisplayFit.h"
 #include "framework/window/orlTabOrder.h"
+#include "framework/window/orlTextMargins.h"
 #include "settings/MainConfig.h"
 #include "ui/main/ApplicationIcon.h"
 #include "ui/main/EnterPressesDefault.h"
@@ -91,6 +94,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_UPDATE_UI(wxID_SAVEAS, MainFrame::OnUpdateSaveButton)
     EVT_BUTTON(wxID_CLOSE, MainFrame::OnExitButton)
     EVT_BUTTON(wxID_HELP, MainFrame::OnHelp)
+    EVT_MENU(wxID_HELP, MainFrame::OnHelp)
     EVT_BUTTON(MainFrame::kPreferencesId, MainFrame::OnPreferences)
     EVT_MENU(PasswordText::kCopySelectionId, MainFrame::OnCopySelection)
     EVT_UPDATE_UI(PasswordText::kCopySelectionId, MainFrame::OnUpdateCopySelection)
@@ -109,6 +113,9 @@ wxEND_EVENT_TABLE()
       dictionary(givenDictionary) {
     Bind(EVT_RECIPE_CHANGED, &MainFrame::OnRecipeChanged, this);
     Bind(wxEVT_SIZE, &MainFrame::OnSizeWindow, this);
+    // F1 opens the help, as everywhere on the desktop.
+    wxAcceleratorEntry help(wxACCEL_NORMAL, WXK_F1, wxID_HELP);
+    SetAcceleratorTable(wxAcceleratorTable(1, &help));
     BuildControls();
     TransferDataToWindow();
     createButton->SetFocus();
@@ -232,6 +239,8 @@ void MainFrame::BuildResultPanel() {
         if (config.PluralPasswordFont.IsOk()) {
             passwordText->SetFont(config.PluralPasswordFont);
         }
+        // The batch's text keeps off the area's frame.
+        orlSetTextMargins(passwordText, 6, 4);
         const wxSize size(passwordText->GetSize().x, 200);
         passwordText->SetSize(size);
         passwordText->SetMinSize(size);

@@ -468,6 +468,10 @@ TEST_F(MainFrameTest, ABatchFillsTheAreaWithDifferentPasswordsOneToALine) {
     EXPECT_TRUE(frame->HasResults());
     EXPECT_TRUE(EnabledAfterUpdate(wxID_SAVEAS));
     EXPECT_EQ(bell.Rings(), 1);
+    // The text keeps off the area's frame.
+    const wxPoint first = Text()->PositionToCoords(0);
+    EXPECT_GE(first.x, 4);
+    EXPECT_GE(first.y, 2);
 
     // Copy takes the whole batch, whatever was selected.
     Text()->SetSelection(3, 8);

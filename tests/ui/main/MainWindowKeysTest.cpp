@@ -4,12 +4,15 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/html/helpfrm.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Dictionary.h"
+#include "framework/config/orlSystemConfig.h"
+#include "support/BuildFacts.h"
 #include "support/FocusChecks.h"
 #include "support/UserInput.h"
 #include "ui/main/MainFrame.h"
@@ -161,6 +164,41 @@ TEST_F(MainWindowKeysTest, TabLeavesTheBatchAndNeverTypesIntoIt) {
             EXPECT_TRUE(HasWindowFocus(copyButton)) << "to the next control, Copy";
         }
     }
+}
+
+// F1 opens the help from whatever control has the focus, and Escape closes the help window
+// again.
+TEST_F(MainWindowKeysTest, F1OpensTheHelpAndEscapeClosesIt) {
+    // The help books lie beside the built program.
+    orlSystemConfig& system = orlSystemConfig::Get();
+    const wxString package = system.GetPackage();
+    const wxString program = system.GetProgramPath();
+    system.Init("tessarin", buildfacts::kWindowExecutable);
+    Open();
+    const auto helpFrame = [] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* frame = dynamic_cast<wxHtmlHelpFrame*>(window);
+            if (frame != nullptr && frame->IsShown() && !wxPendingDelete.Member(frame)) {
+                return frame;
+            }
+        }
+        return static_cast<wxHtmlHelpFrame*>(nullptr);
+    };
+    for (wxWindow* control : {static_cast<wxWindow*>(Text()), Named("comboBox").front()}) {
+        SCOPED_TRACE(control->GetName().utf8_string());
+        ASSERT_TRUE(testsupport::ShowAndActivate(frame));
+        Focus(control);
+        PressKey(WXK_F1);
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return helpFrame() != nullptr; }))
+            << "F1 opened no help";
+
+        wxHtmlHelpFrame* help = helpFrame();
+        ASSERT_TRUE(testsupport::ShowAndActivate(help));
+        PressKey(WXK_ESCAPE);
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return helpFrame() == nullptr; }))
+            << "Escape left the help open";
+    }
+    system.Init(package, program);
 }
 
 }  // namespace
