@@ -267,7 +267,8 @@ TEST_F(AppStartTest, ReadSettingsShapeTheWindowAndComeBackUnchanged) {
     ASSERT_NE(deterSimple, nullptr);
     EXPECT_EQ(notebook->GetSelection(), 1);
     EXPECT_FALSE(deterSimple->GetValue());
-    EXPECT_EQ(frame->FindWindow(MainFrame::kModeId)->GetLabel(), "Only One");
+    EXPECT_EQ(wxControl::RemoveMnemonics(frame->FindWindow(MainFrame::kModeId)->GetLabel()),
+              "Only One");
     EXPECT_FALSE(app->IsAnotherInstanceRunning());
 
     CloseMainWindow();
@@ -352,7 +353,7 @@ TEST_P(EndedStartTest, EndsAtOnceWithoutWindowOrSettings) {
                           EXPECT_EQ(dialog->GetTitle(), "About tessarin");
                           auto* line = dynamic_cast<wxStaticText*>(
                               wxWindow::FindWindowByName("staticText", dialog));
-                          EXPECT_EQ(line != nullptr ? line->GetLabel() : wxString(),
+                          EXPECT_EQ(line != nullptr ? line->GetLabelText() : wxString(),
                                     "tessarin  Version 0.9.3");
                           return wxID_OK;
                       }));

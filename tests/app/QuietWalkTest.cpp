@@ -24,6 +24,7 @@
 #include "app/StandardErrorCapture.h"
 #include "engine/Dictionary.h"
 #include "framework/dialogs/orlAbout.h"
+#include "framework/orlAccessKey.h"
 #include "framework/orlFormatNumber.h"
 #include "framework/window/orlListBoxBook.h"
 #include "settings/MainConfig.h"
@@ -36,8 +37,8 @@
 #include "ui/main/CombinationDialog.h"
 #include "ui/main/CombinationPage.h"
 #include "ui/main/MainFrame.h"
-#include "ui/preferences/PreferenceDialog.h"
 #include "ui/preferences/DictionaryPage.h"
+#include "ui/preferences/PreferenceDialog.h"
 
 template <>
 class wxExpectModal<orlAbout> : public ExpectDialog<orlAbout> {
@@ -119,7 +120,7 @@ void ExpectTheWordCountShown(CombinationDialog* dialog) {
         orlFormatNumber(Dictionary::Get().CountWords(minSpin->GetValue(), maxSpin->GetValue())));
     bool shown = false;
     for (wxStaticText* text : TextsOf(dialog)) {
-        shown = shown || text->GetLabel() == expected;
+        shown = shown || text->GetLabelText() == expected;
     }
     EXPECT_TRUE(shown) << expected;
 }
@@ -162,22 +163,25 @@ void ExpectOneLanguage(wxWindow* frame) {
     struct Button {
         wxWindowID id;
         const char* label;
+        char key;
     };
     const Button buttons[] = {
-        {MainFrame::kCopyId, "Copy"},
-        {MainFrame::kPreferencesId, "Preferences"},
-        {wxID_HELP, "Help"},
-        {wxID_CLOSE, "Exit"},
-        {CombinationPage::kAddId, "Add"},
-        {CombinationPage::kEditId, "Edit"},
-        {CombinationPage::kDeleteId, "Delete"},
-        {CombinationPage::kUpId, "Up"},
-        {CombinationPage::kDownId, "Down"},
+        {MainFrame::kCopyId, "Copy", 'Y'},
+        {MainFrame::kPreferencesId, "Preferences", 'P'},
+        {wxID_HELP, "Help", 'H'},
+        {wxID_CLOSE, "Exit", 'X'},
+        {CombinationPage::kAddId, "Add", 'D'},
+        {CombinationPage::kEditId, "Edit", 'E'},
+        {CombinationPage::kDeleteId, "Delete", 'T'},
+        {CombinationPage::kUpId, "Up", 'U'},
+        {CombinationPage::kDownId, "Down", 'N'},
     };
+    // The access key is the label's own letter in English, "(&K)" after a Japanese label.
     for (const Button& b : buttons) {
         auto* button = dynamic_cast<wxButton*>(frame->FindWindow(b.id));
         ASSERT_NE(button, nullptr) << b.label;
-        EXPECT_EQ(wxStripMenuCodes(button->GetLabel()), wxGetTranslation(b.label, "tessarin"))
+        EXPECT_EQ(button->GetLabel(),
+                  orlWithAccessKey(wxGetTranslation(b.label, "tessarin"), b.key))
             << "with LANG=" << (getenv("LANG") ? getenv("LANG") : "(unset)");
     }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/SymbolStrings.h"
 #include "framework/dialogs/orlShowError.h"
+#include "framework/orlAccessKey.h"
 #include "settings/MainConfig.h"
 #include "ui/main/SymbolCombo.h"
 
@@ -21,8 +22,8 @@ CharacterKindControls::CharacterKindControls(wxWindow* parent, wxWindowID slider
         numberSize.x = std::max(numberSize.x, extent.x);
         numberSize.y = std::max(numberSize.y, extent.y);
     }
-    lengthBox = new wxStaticBox(parent, wxID_ANY, _("Length"), wxDefaultPosition, wxDefaultSize, 0,
-                                "groupBox");
+    lengthBox = new wxStaticBox(parent, wxID_ANY, orlWithAccessKey(_("Length"), 'G'),
+                                wxDefaultPosition, wxDefaultSize, 0, "groupBox");
     lengthSizer = new wxStaticBoxSizer(lengthBox, wxHORIZONTAL);
     lengthLabel = new wxStaticText(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, numberSize,
                                    wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE, "staticText");
@@ -31,22 +32,23 @@ CharacterKindControls::CharacterKindControls(wxWindow* parent, wxWindowID slider
         new wxSlider(parent, sliderId, kMinLength, kMinLength, kMaxLength, wxDefaultPosition,
                      wxDefaultSize, wxSL_HORIZONTAL, wxDefaultValidator, "slider");
     lengthSizer->Add(lengthSlider, 1, wxRIGHT, 5);
+    orlLabelField(lengthBox, lengthSlider);
 
     kindBox = new wxStaticBox(parent, wxID_ANY, _("Use Character"), wxDefaultPosition,
                               wxDefaultSize, 0, "groupBox");
     kindSizer = new wxStaticBoxSizer(kindBox, wxVERTICAL);
 
     auto* letterRow = new wxBoxSizer(wxHORIZONTAL);
-    upperCheck = NewCheck(parent, _("A-Z"));
-    lowerCheck = NewCheck(parent, _("a-z"));
-    digitCheck = NewCheck(parent, _("0-9"));
+    upperCheck = NewCheck(parent, orlWithAccessKey(_("A-Z"), 'A'));
+    lowerCheck = NewCheck(parent, orlWithAccessKey(_("a-z"), 'Z'));
+    digitCheck = NewCheck(parent, orlWithAccessKey(_("0-9"), '0'));
     letterRow->Add(upperCheck, 0, wxALIGN_CENTER_VERTICAL);
     letterRow->Add(lowerCheck, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
     letterRow->Add(digitCheck, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
     kindSizer->Add(letterRow, 0, wxALL, 5);
 
     auto* symbolRow = new wxBoxSizer(wxHORIZONTAL);
-    symbolCheck = NewCheck(parent, _("Symbol"), symbolCheckId);
+    symbolCheck = NewCheck(parent, orlWithAccessKey(_("Symbol"), 'B'), symbolCheckId);
     symbolCombo = CreateSymbolCombo(parent, wxID_ANY);
     symbolRow->Add(symbolCheck, 0, wxALIGN_CENTER_VERTICAL);
     symbolRow->Add(symbolCombo, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
@@ -56,7 +58,7 @@ CharacterKindControls::CharacterKindControls(wxWindow* parent, wxWindowID slider
                                     wxLI_HORIZONTAL, "staticLine"),
                    0, wxEXPAND | wxTOP | wxBOTTOM, 5);
 
-    useAllKindCheck = NewCheck(parent, _("Use all character kind"));
+    useAllKindCheck = NewCheck(parent, orlWithAccessKey(_("Use all character kind"), 'K'));
     kindSizer->Add(useAllKindCheck, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "framework/dialogs/orlShowError.h"
+#include "framework/orlAccessKey.h"
 #include "framework/orlFonts.h"
 #include "framework/orlFormatNumber.h"
 #include "framework/window/orlTypedSpin.h"
@@ -62,14 +63,15 @@ CombinationDialog::CombinationDialog(UseChar* item, wxWindow* parent, const Dict
     grid->AddGrowableCol(0);
 
     // A run of random characters.
-    variableRadio = NewRadio(this, kVariableRadioId, _("Variable"), wxRB_GROUP);
+    variableRadio =
+        NewRadio(this, kVariableRadioId, orlWithAccessKey(_("Variable"), 'V'), wxRB_GROUP);
     grid->Add(variableRadio, 0);
     kinds = std::make_unique<CharacterKindControls>(this, kLengthSliderId, kSymbolCheckId);
     grid->Add(kinds->GetLengthSizer(), 0, wxEXPAND | wxLEFT, kIndent);
     grid->Add(kinds->GetKindSizer(), 0, wxEXPAND | wxLEFT, kIndent);
 
     // A fixed text.
-    fixedRadio = NewRadio(this, kFixedRadioId, _("Fixed"));
+    fixedRadio = NewRadio(this, kFixedRadioId, orlWithAccessKey(_("Fixed"), 'F'));
     grid->Add(fixedRadio, 0, wxTOP, 5);
     fixedCombo = new wxComboBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                 nullptr, 0, wxDefaultValidator, "comboBox");
@@ -78,13 +80,16 @@ CombinationDialog::CombinationDialog(UseChar* item, wxWindow* parent, const Dict
     grid->Add(fixedCombo, 0, wxEXPAND | wxLEFT, kIndent);
 
     // A dictionary word of a length range.
-    dictionaryRadio = NewRadio(this, kDictionaryRadioId, _("Dictionary Word"));
+    dictionaryRadio =
+        NewRadio(this, kDictionaryRadioId, orlWithAccessKey(_("Dictionary Word"), 'W'));
     grid->Add(dictionaryRadio, 0, wxTOP, 5);
     auto* rangeRow = new wxBoxSizer(wxHORIZONTAL);
-    dictionaryLengthLabel = new wxStaticText(this, wxID_STATIC, _("Length:"));
+    dictionaryLengthLabel =
+        new wxStaticText(this, wxID_STATIC, orlWithAccessKey(_("Length:"), 'L'));
     minSpin = NewLengthSpin(this, kMinSpinId);
     auto* dash = new wxStaticText(this, wxID_STATIC, _("-"));
     maxSpin = NewLengthSpin(this, kMaxSpinId);
+    orlLabelField(dictionaryLengthLabel, minSpin);
     wordCountLabel = new wxStaticText(this, wxID_STATIC, wxEmptyString);
     // Room for the largest count there can be, the whole dictionary, so that no count is cut
     // off in a dialog that cannot grow taller to wrap it.
@@ -103,11 +108,11 @@ CombinationDialog::CombinationDialog(UseChar* item, wxWindow* parent, const Dict
                      0, wxEXPAND);
 
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* okButton = new wxButton(this, wxID_OK, _("OK"));
+    auto* okButton = new wxButton(this, wxID_OK, orlWithAccessKey(_("OK"), 'O'));
     okButton->SetDefault();
     buttonRow->Add(okButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 10);
     buttonRow->AddStretchSpacer(1);
-    buttonRow->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0,
+    buttonRow->Add(new wxButton(this, wxID_CANCEL, orlWithAccessKey(_("Cancel"), 'C')), 0,
                    wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
     dialogSizer->Add(buttonRow, 0, wxEXPAND | wxALL, 10);
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "framework/dialogs/orlShowError.h"
+#include "framework/orlAccessKey.h"
 #include "framework/orlCreateListCtrl.h"
 #include "settings/MainConfig.h"
 #include "ui/main/CombinationDialog.h"
@@ -70,11 +71,11 @@ void CombinationPage::CreateButtons(wxSizer* sizer) {
         wxString tooltip;
     };
     const ButtonInfo buttonInfos[] = {
-        {kAddId, _("Add"), _("Add the item")},
-        {kEditId, _("Edit"), _("Edit the selected item")},
-        {kDeleteId, _("Delete"), _("Delete the selected item")},
-        {kUpId, _("Up"), _("Move the selected item up")},
-        {kDownId, _("Down"), _("Move the selected item downward")},
+        {kAddId, orlWithAccessKey(_("Add"), 'D'), _("Add the item")},
+        {kEditId, orlWithAccessKey(_("Edit"), 'E'), _("Edit the selected item")},
+        {kDeleteId, orlWithAccessKey(_("Delete"), 'T'), _("Delete the selected item")},
+        {kUpId, orlWithAccessKey(_("Up"), 'U'), _("Move the selected item up")},
+        {kDownId, orlWithAccessKey(_("Down"), 'N'), _("Move the selected item downward")},
     };
 
     auto* grid = new wxGridSizer(1, 5, 0, 3);
@@ -84,7 +85,7 @@ void CombinationPage::CreateButtons(wxSizer* sizer) {
         auto* button = new wxButton(this, info.id, info.label, wxDefaultPosition, wxDefaultSize, 0,
                                     wxDefaultValidator, "button");
         button->SetToolTip(info.tooltip);
-        widest = std::max(widest, button->GetTextExtent(info.label).x);
+        widest = std::max(widest, button->GetTextExtent(wxControl::RemoveMnemonics(info.label)).x);
         buttons.push_back(button);
         grid->Add(button);
     }

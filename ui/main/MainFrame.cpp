@@ -15,6 +15,7 @@
 #include "framework/dialogs/orlBell.h"
 #include "framework/dialogs/orlSelectSaveFile.h"
 #include "framework/dialogs/orlShowError.h"
+#include "framework/orlAccessKey.h"
 #include "framework/orlHelpFile.h"
 #include "framework/orlPrivateFile.h"
 #include "framework/window/orlDisplayFit.h"
@@ -145,7 +146,8 @@ void MainFrame::BuildControls() {
 
     // The buttons: Create takes two rows on the left, the other four stand beside it.
     auto* grid = new wxGridBagSizer(4, 4);
-    createButton = NewButton(outerPanel, kCreateId, _("Create"), _("Generate the password"));
+    createButton = NewButton(outerPanel, kCreateId, orlWithAccessKey(_("Create"), 'C'),
+                             _("Generate the password"));
     SetDefaultItem(createButton);
     PressDefaultButtonOnEnter(this);
     wxFont createFont = createButton->GetFont();
@@ -157,12 +159,15 @@ void MainFrame::BuildControls() {
     UpdateModeButton();
     grid->Add(createButton, wxGBPosition(0, 0), wxGBSpan(2, 1), wxEXPAND, 0);
     grid->Add(modeButton, wxGBPosition(0, 1), wxDefaultSpan, wxEXPAND, 0);
-    grid->Add(NewButton(outerPanel, kPreferencesId, _("Preferences"), _("Change the settings")),
+    grid->Add(NewButton(outerPanel, kPreferencesId, orlWithAccessKey(_("Preferences"), 'P'),
+                        _("Change the settings")),
               wxGBPosition(0, 2), wxDefaultSpan, wxEXPAND, 0);
-    grid->Add(NewButton(outerPanel, wxID_HELP, _("Help"), _("Show the help")), wxGBPosition(1, 1),
-              wxDefaultSpan, wxEXPAND, 0);
-    grid->Add(NewButton(outerPanel, wxID_CLOSE, _("Exit"), _("Exit the program")),
-              wxGBPosition(1, 2), wxDefaultSpan, wxEXPAND, 0);
+    grid->Add(
+        NewButton(outerPanel, wxID_HELP, orlWithAccessKey(_("Help"), 'H'), _("Show the help")),
+        wxGBPosition(1, 1), wxDefaultSpan, wxEXPAND, 0);
+    grid->Add(
+        NewButton(outerPanel, wxID_CLOSE, orlWithAccessKey(_("Exit"), 'X'), _("Exit the program")),
+        wxGBPosition(1, 2), wxDefaultSpan, wxEXPAND, 0);
     for (int col = 0; col < 3; ++col) {
         grid->AddGrowableCol(col, 1);
     }
@@ -182,9 +187,9 @@ void MainFrame::BuildControls() {
     }
     column->Add(notebook, 0, wxEXPAND | wxBOTTOM, 4);
 
-    deterSimpleCheck =
-        new wxCheckBox(outerPanel, kDeterSimpleId, _("Don't generate a simple password"),
-                       wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
+    deterSimpleCheck = new wxCheckBox(
+        outerPanel, kDeterSimpleId, orlWithAccessKey(_("Don't generate a simple password"), 'M'),
+        wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
     column->Add(deterSimpleCheck, 0, 0, 0);
 
     // One line that follows the window's width and never sets it: a text too long for it is
@@ -208,10 +213,10 @@ void MainFrame::UpdateModePicture() {
 
 void MainFrame::UpdateModeButton() {
     if (MainConfig::Get().PluralCreate) {
-        modeButton->SetLabel(_("Only One"));
+        modeButton->SetLabel(orlWithAccessKey(_("Only One"), 'O'));
         modeButton->SetToolTip(_("Switch to the single creation mode"));
     } else {
-        modeButton->SetLabel(_("Plurality"));
+        modeButton->SetLabel(orlWithAccessKey(_("Plurality"), 'L'));
         modeButton->SetToolTip(_("Switch to the plural creation mode"));
     }
 }
@@ -246,12 +251,12 @@ void MainFrame::BuildResultPanel() {
         passwordText->SetMinSize(size);
         row->Add(passwordText, 1, wxEXPAND, 0);
         auto* buttons = new wxBoxSizer(wxVERTICAL);
-        buttons->Add(NewButton(resultPanel, kCopyId, _("Copy"),
+        buttons->Add(NewButton(resultPanel, kCopyId, orlWithAccessKey(_("Copy"), 'Y'),
                                _("Copy selected characters into the clipboard")),
                      0, wxEXPAND | wxBOTTOM, 4);
-        buttons->Add(
-            NewButton(resultPanel, wxID_SAVEAS, _("Save"), _("Save the password into the file")), 0,
-            wxEXPAND, 0);
+        buttons->Add(NewButton(resultPanel, wxID_SAVEAS, orlWithAccessKey(_("Save"), 'S'),
+                               _("Save the password into the file")),
+                     0, wxEXPAND, 0);
         row->Add(buttons, 0, wxLEFT, 4);
     } else {
         passwordText = new PasswordText(resultPanel, 0);
@@ -267,15 +272,16 @@ void MainFrame::BuildResultPanel() {
                                                             passwordText->GetCharHeight()));
         // Stretched to the row's height, which centres it beside the button.
         row->Add(passwordText, 1, wxEXPAND, 0);
-        row->Add(
-            NewButton(resultPanel, kCopyId, _("Copy"), _("Copy the password into the clipboard")),
-            0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+        row->Add(NewButton(resultPanel, kCopyId, orlWithAccessKey(_("Copy"), 'Y'),
+                           _("Copy the password into the clipboard")),
+                 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     }
     panelSizer->Add(row, 0, wxEXPAND | wxBOTTOM, 4);
 
     if (!plural) {
         nonShowCheck = new wxCheckBox(
-            resultPanel, kNonShowId, _("Don't show password, copy it onto the clipboard"),
+            resultPanel, kNonShowId,
+            orlWithAccessKey(_("Don't show password, copy it onto the clipboard"), 'W'),
             wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
         panelSizer->Add(nonShowCheck, 0, wxBOTTOM, 4);
     }

@@ -1,4 +1,5 @@
 #include "ui/preferences/DictionaryPage.h"
+#include "framework/orlAccessKey.h"
 
 #include <wx/intl.h>
 #include <wx/listctrl.h>
@@ -36,24 +37,29 @@ DictionaryPage::DictionaryPage(wxWindow* parent)
     wxFlexGridSizer* grid = AddGrid(group, 2, 1);
     grid->AddGrowableRow(1);
 
-    grid->Add(NewLabel(box, _("Directory:")), 0, wxALIGN_CENTER_VERTICAL);
+    wxStaticText* directoryLabel = NewLabel(box, orlWithAccessKey(_("Directory:"), 'D'));
+    grid->Add(directoryLabel, 0, wxALIGN_CENTER_VERTICAL);
     directoryField = NewReadOnlyField(box, this);
+    orlLabelField(directoryLabel, directoryField);
     const wxFont font = orlGetTextFont();
     if (font.IsOk()) {
         directoryField->SetFont(font);
     }
     grid->Add(directoryField, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
 
-    grid->Add(NewLabel(box, _("File Name:")), 0);
+    wxStaticText* fileLabel = NewLabel(box, orlWithAccessKey(_("File Name:"), 'F'));
+    grid->Add(fileLabel, 0);
     fileList = orlCreateListCtrl(
         box, kFileListId, wxDefaultPosition, wxSize(100, 100),
         wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxLC_HRULES | wxSUNKEN_BORDER);
     fileList->AppendColumn(_("File Name"), wxLIST_FORMAT_LEFT);
     grid->Add(fileList, 1, wxEXPAND);
+    orlLabelField(fileLabel, fileList);
 
     grid->Add(NewLabel(box, _("Word:")), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(NewButton(box, kShowWordsId, _("Show..."), _("Show the dictionary words")), 0,
-              wxALIGN_CENTER_VERTICAL);
+    grid->Add(NewButton(box, kShowWordsId, orlWithAccessKey(_("Show..."), 'W'),
+                        _("Show the dictionary words")),
+              0, wxALIGN_CENTER_VERTICAL);
 
     inner->Add(group, 1, wxEXPAND, 0);
     SetContent(inner);

@@ -1,4 +1,5 @@
 #include "ui/preferences/FontPage.h"
+#include "framework/orlAccessKey.h"
 
 #include <wx/fontdata.h>
 #include <wx/fontdlg.h>
@@ -20,11 +21,11 @@ FontPage::FontPage(wxWindow* parent) : PreferencePage(parent, PAGE_FONT, _("Font
         field = NewReadOnlyField(box, this);
         grid->Add(field, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
     };
-    addRow(kOnePasswordFontId, _("One Password Text..."),
+    addRow(kOnePasswordFontId, orlWithAccessKey(_("One Password Text..."), 'E'),
            _("Choose the font of the one password text"), onePasswordButton, onePasswordField);
-    addRow(kPluralPasswordFontId, _("Plural Password Text..."),
+    addRow(kPluralPasswordFontId, orlWithAccessKey(_("Plural Password Text..."), 'U'),
            _("Choose the font of the plural password text"), pluralButton, pluralField);
-    addRow(kCombinationListFontId, _("Combination List..."),
+    addRow(kCombinationListFontId, orlWithAccessKey(_("Combination List..."), 'M'),
            _("Choose the font of the combination list"), combinationButton, combinationField);
     AddGroup(inner, group);
     SetContent(inner);

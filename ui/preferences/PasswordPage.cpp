@@ -1,4 +1,5 @@
 #include "ui/preferences/PasswordPage.h"
+#include "framework/orlAccessKey.h"
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -52,17 +53,18 @@ PasswordPage::PasswordPage(wxWindow* parent)
     wxStaticBoxSizer* characters = NewGroup(this, _("Use Character"));
     wxStaticBox* charactersBox = characters->GetStaticBox();
     wxFlexGridSizer* characterGrid = AddGrid(characters, 3);
-    auto addPoolRow = [&](const wxString& label, const wxString& hint) {
-        wxStaticText* text = NewLabel(charactersBox, label);
+    auto addPoolRow = [&](const wxString& label, char key, const wxString& hint) {
+        wxStaticText* text = NewLabel(charactersBox, orlWithAccessKey(label, key));
         characterGrid->Add(text, 0, wxALIGN_CENTER_VERTICAL);
         wxTextCtrl* field = NewEditField(charactersBox);
+        orlLabelField(text, field);
         characterGrid->Add(field, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL);
         characterGrid->Add(NewLabel(charactersBox, hint), 0, wxALIGN_CENTER_VERTICAL);
         return std::make_pair(text, field);
     };
-    const auto [capitalLabel, capital] = addPoolRow(_("Capital Letter:"), _("(A-Z)"));
-    const auto [smallLabel, small] = addPoolRow(_("Small Letter:"), _("(a-z)"));
-    const auto [numericLabel, numeric] = addPoolRow(_("Numeric:"), _("(0-9)"));
+    const auto [capitalLabel, capital] = addPoolRow(_("Capital Letter:"), 'A', _("(A-Z)"));
+    const auto [smallLabel, small] = addPoolRow(_("Small Letter:"), 'S', _("(a-z)"));
+    const auto [numericLabel, numeric] = addPoolRow(_("Numeric:"), 'N', _("(0-9)"));
     capitalText = capital;
     smallText = small;
     numericText = numeric;
@@ -73,9 +75,9 @@ PasswordPage::PasswordPage(wxWindow* parent)
     wxFlexGridSizer* pluralGrid = AddGrid(plural, 2);
     wxStaticText* duplicationLabel = NewLabel(pluralBox, _("Dupulication:"));
     pluralGrid->Add(duplicationLabel, 0, wxALIGN_CENTER_VERTICAL);
-    duplicationCheck = NewCheck(pluralBox, _("Permit dupulication"));
+    duplicationCheck = NewCheck(pluralBox, orlWithAccessKey(_("Permit dupulication"), 'P'));
     pluralGrid->Add(duplicationCheck, 0, wxALIGN_CENTER_VERTICAL);
-    wxStaticText* countLabel = NewLabel(pluralBox, _("Create Count:"));
+    wxStaticText* countLabel = NewLabel(pluralBox, orlWithAccessKey(_("Create Count:"), 'T'));
     pluralGrid->Add(countLabel, 0, wxALIGN_CENTER_VERTICAL);
     auto* countRow = new wxBoxSizer(wxHORIZONTAL);
     countSpin = new wxSpinCtrl(pluralBox, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -85,6 +87,7 @@ PasswordPage::PasswordPage(wxWindow* parent)
     countSpin->SetMinSize(
         wxSize(std::max(80, countSpin->GetSizeFromTextSize(digitsWidth).GetWidth()), -1));
     countRow->Add(countSpin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    orlLabelField(countLabel, countSpin);
     // What the user types stays there until OK judges it.
     orlKeepTypedText(countSpin);
     countRow->Add(
@@ -95,16 +98,19 @@ PasswordPage::PasswordPage(wxWindow* parent)
 
     wxStaticBoxSizer* bells = NewGroup(this, _("Beep Sound"));
     wxStaticBox* bellsBox = bells->GetStaticBox();
-    createBellCheck = NewCheck(bellsBox, _("Ring the bell when create the password"));
+    createBellCheck =
+        NewCheck(bellsBox, orlWithAccessKey(_("Ring the bell when create the password"), 'B'));
     bells->Add(createBellCheck, 0, wxALL, 5);
-    copyBellCheck = NewCheck(bellsBox, _("Ring the bell when copy the password"));
+    copyBellCheck =
+        NewCheck(bellsBox, orlWithAccessKey(_("Ring the bell when copy the password"), 'Y'));
     bells->Add(copyBellCheck, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
     AddGroup(inner, bells);
 
     wxStaticBoxSizer* clipboard = NewGroup(this, _("Clipboard"));
     wxStaticBox* clipboardBox = clipboard->GetStaticBox();
     auto* clearRow = new wxBoxSizer(wxHORIZONTAL);
-    clearClipboardCheck = NewCheck(clipboardBox, _("Clear the clipboard after"));
+    clearClipboardCheck =
+        NewCheck(clipboardBox, orlWithAccessKey(_("Clear the clipboard after"), 'L'));
     clearClipboardCheck->SetToolTip(
         _("Take a copied password off the clipboard after the time, and when the program "
           "ends, and keep it out of clipboard histories"));

@@ -1,4 +1,5 @@
 #include "ui/preferences/PreferenceDialog.h"
+#include "framework/orlAccessKey.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -38,13 +39,13 @@ PreferenceDialog::PreferenceDialog(wxWindow* parent)
                      0, wxEXPAND, 0);
 
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* okButton = new wxButton(this, wxID_OK, _("OK"));
+    auto* okButton = new wxButton(this, wxID_OK, orlWithAccessKey(_("OK"), 'O'));
     okButton->SetDefault();
     buttonRow->Add(okButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 10);
     buttonRow->AddStretchSpacer(1);
-    buttonRow->Add(new wxButton(this, wxID_REVERT, _("Reset")), 0,
+    buttonRow->Add(new wxButton(this, wxID_REVERT, orlWithAccessKey(_("Reset"), 'R')), 0,
                    wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
-    buttonRow->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0,
+    buttonRow->Add(new wxButton(this, wxID_CANCEL, orlWithAccessKey(_("Cancel"), 'C')), 0,
                    wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
     dialogSizer->Add(buttonRow, 0, wxEXPAND | wxALL, 10);
 

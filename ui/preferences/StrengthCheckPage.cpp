@@ -1,4 +1,5 @@
 #include "ui/preferences/StrengthCheckPage.h"
+#include "framework/orlAccessKey.h"
 
 #include <wx/accel.h>
 #include <wx/intl.h>
@@ -32,13 +33,13 @@ StrengthCheckPage::StrengthCheckPage(wxWindow* parent)
     wxStaticBoxSizer* level = NewGroup(this, _("Password Strength Check Level"), wxHORIZONTAL);
     wxStaticBox* levelBox = level->GetStaticBox();
     level->Add(NewLabel(levelBox, _("Check Level:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    standardRadio = NewRadio(levelBox, _("Standard"), wxRB_GROUP);
+    standardRadio = NewRadio(levelBox, orlWithAccessKey(_("Standard"), 'S'), wxRB_GROUP);
     level->Add(standardRadio, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    highRadio = NewRadio(levelBox, _("High level"));
+    highRadio = NewRadio(levelBox, orlWithAccessKey(_("High level"), 'H'));
     level->Add(highRadio, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     AddGroup(inner, level);
 
-    wxStaticBoxSizer* test = NewGroup(this, _("Test"));
+    wxStaticBoxSizer* test = NewGroup(this, orlWithAccessKey(_("Test"), 'E'));
     wxStaticBox* testBox = test->GetStaticBox();
     auto* column = new wxBoxSizer(wxVERTICAL);
     testText =
@@ -52,8 +53,10 @@ StrengthCheckPage::StrengthCheckPage(wxWindow* parent)
     wxAcceleratorEntry selectAll(wxACCEL_CTRL, 'A', wxID_SELECTALL);
     testText->SetAcceleratorTable(wxAcceleratorTable(1, &selectAll));
     column->Add(testText, 1, wxEXPAND | wxBOTTOM, 5);
-    column->Add(NewButton(testBox, kTestId, _("Test"), _("Test strength of the input password")), 0,
-                wxALIGN_RIGHT, 0);
+    orlLabelField(testBox, testText);
+    column->Add(NewButton(testBox, kTestId, orlWithAccessKey(_("Test"), 'T'),
+                          _("Test strength of the input password")),
+                0, wxALIGN_RIGHT, 0);
     test->Add(column, 1, wxEXPAND | wxALL, 5);
     inner->Add(test, 1, wxEXPAND, 0);
     SetContent(inner);

@@ -264,7 +264,7 @@ TEST_F(CombinationDialogTest, HasItsTitleAndLabels) {
     };
     for (const Labelled& l : labelled) {
         SCOPED_TRACE(l.label);
-        EXPECT_EQ(l.control->GetLabel(), l.label);
+        EXPECT_EQ(wxControl::RemoveMnemonics(l.control->GetLabel()), l.label);
     }
     EXPECT_TRUE(c.variable->HasFlag(wxRB_GROUP));
     EXPECT_EQ(dialog.GetDefaultItem(), c.ok);
@@ -308,18 +308,20 @@ TEST_F(CombinationDialogTest, OpeningSelectsTheItemsModeAndEnablesOnlyItsControl
         EXPECT_EQ(c.fixed->GetValue(), t.mode == kFixed);
         EXPECT_EQ(c.dictionary->GetValue(), t.mode == kDictionary);
         for (wxWindow* control : c.VariableControls()) {
-            EXPECT_EQ(control->IsEnabled(), t.mode == kVariable) << control->GetLabel();
+            EXPECT_EQ(control->IsEnabled(), t.mode == kVariable)
+                << wxControl::RemoveMnemonics(control->GetLabel());
         }
         EXPECT_EQ(c.symbolCombo->IsEnabled(), t.mode == kVariable && t.symbol);
         EXPECT_EQ(c.fixedCombo->IsEnabled(), t.mode == kFixed);
         for (wxWindow* control : c.DictionaryControls()) {
-            EXPECT_EQ(control->IsEnabled(), t.mode == kDictionary) << control->GetLabel();
+            EXPECT_EQ(control->IsEnabled(), t.mode == kDictionary)
+                << wxControl::RemoveMnemonics(control->GetLabel());
         }
         EXPECT_TRUE(c.dash->IsEnabled());
 
         // Every mode's values are shown, whichever is selected.
         EXPECT_EQ(c.slider->GetValue(), 8);
-        EXPECT_EQ(c.lengthLabel->GetLabel(), "8");
+        EXPECT_EQ(c.lengthLabel->GetLabelText(), "8");
         EXPECT_TRUE(c.upper->GetValue());
         EXPECT_FALSE(c.lower->GetValue());
         EXPECT_TRUE(c.digit->GetValue());
@@ -376,7 +378,7 @@ TEST_F(CombinationDialogTest, EveryMoveOfTheSliderShowsItsPosition) {
         wxScrollEvent event(type, c.slider->GetId(), position, wxHORIZONTAL);
         event.SetEventObject(c.slider);
         c.slider->HandleWindowEvent(event);
-        EXPECT_EQ(c.lengthLabel->GetLabel(), wxString::Format("%d", position));
+        EXPECT_EQ(c.lengthLabel->GetLabelText(), wxString::Format("%d", position));
         ++position;
     }
 }
@@ -458,14 +460,14 @@ TEST_F(CombinationDialogTest, TheWordCountAppearsWhenShownAndFollowsEveryKeystro
         Dialog dialog(&item, Frame(), words3to12);
         Controls c(&dialog);
         ASSERT_TRUE(c.Complete());
-        EXPECT_EQ(c.wordCount->GetLabel(), "") << "nothing is counted before the dialog shows";
+        EXPECT_EQ(c.wordCount->GetLabelText(), "") << "nothing is counted before the dialog shows";
 
         ShowOnScreen(&dialog);
-        EXPECT_EQ(c.wordCount->GetLabel().utf8_string(), WordCountText(t.words4to12));
+        EXPECT_EQ(c.wordCount->GetLabelText().utf8_string(), WordCountText(t.words4to12));
 
         // "1" reaches below the shortest words, "12" leaves only the longest word.
         std::vector<std::string> shown;
-        auto record = [&] { shown.push_back(c.wordCount->GetLabel().utf8_string()); };
+        auto record = [&] { shown.push_back(c.wordCount->GetLabelText().utf8_string()); };
         TypeInto(&dialog, c.minSpin, "12", record);
         EXPECT_EQ(shown,
                   (std::vector<std::string>{WordCountText(t.words3to12), WordCountText("1")}));
@@ -481,7 +483,7 @@ TEST_F(CombinationDialogTest, TheWordCountAppearsWhenShownAndFollowsEveryKeystro
         changed.SetEventObject(c.minSpin);
         changed.SetPosition(4);
         c.minSpin->HandleWindowEvent(changed);
-        EXPECT_EQ(c.wordCount->GetLabel().utf8_string(), WordCountText("0"));
+        EXPECT_EQ(c.wordCount->GetLabelText().utf8_string(), WordCountText("0"));
     }
 }
 
@@ -492,7 +494,7 @@ TEST_F(CombinationDialogTest, WithoutWordsTheCountIsZero) {
     Controls c(&dialog);
     ASSERT_TRUE(c.Complete());
     ShowOnScreen(&dialog);
-    EXPECT_EQ(c.wordCount->GetLabel().utf8_string(), WordCountText("0"));
+    EXPECT_EQ(c.wordCount->GetLabelText().utf8_string(), WordCountText("0"));
 }
 
 TEST_F(CombinationDialogTest, OkReportsTheFirstFaultAndFocusesTheControlToCorrect) {

@@ -208,7 +208,7 @@ TEST_F(CombinationPageTest, ControlsHaveTheirLabelsAndSizes) {
         SCOPED_TRACE(b.label);
         wxButton* button = Button(b.id);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->GetLabel(), b.label);
+        EXPECT_EQ(button->GetLabelText(), b.label);
         EXPECT_EQ(button->GetToolTipText(), b.tooltip);
         EXPECT_EQ(button->GetSize().x, width) << "every button as wide as the widest label needs";
     }

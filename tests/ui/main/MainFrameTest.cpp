@@ -164,7 +164,7 @@ TEST_F(MainFrameTest, ControlsCarryTheirLabelsAndTooltips) {
         SCOPED_TRACE(c.label);
         wxButton* button = Button(c.id);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->GetLabel(), c.label);
+        EXPECT_EQ(button->GetLabelText(), c.label);
         EXPECT_EQ(button->GetToolTipText(), c.tooltip);
     }
     EXPECT_EQ(Button(wxID_SAVEAS), nullptr) << "single mode has no Save button";
@@ -173,10 +173,10 @@ TEST_F(MainFrameTest, ControlsCarryTheirLabelsAndTooltips) {
               Button(MainFrame::kModeId)->GetFont().GetPointSize());
 
     ASSERT_NE(NonShowCheck(), nullptr);
-    EXPECT_EQ(NonShowCheck()->GetLabel(), "Don't show password, copy it onto the clipboard");
+    EXPECT_EQ(NonShowCheck()->GetLabelText(), "Don't show password, copy it onto the clipboard");
     auto* deterSimple = Find<wxCheckBox>(MainFrame::kDeterSimpleId);
     ASSERT_NE(deterSimple, nullptr);
-    EXPECT_EQ(deterSimple->GetLabel(), "Don't generate a simple password");
+    EXPECT_EQ(deterSimple->GetLabelText(), "Don't generate a simple password");
     EXPECT_TRUE(deterSimple->GetValue());
 
     ASSERT_NE(Notebook(), nullptr);
@@ -718,7 +718,7 @@ TEST_F(MainFrameTest, SwitchingTheModeTwiceRestoresTheFirstLayout) {
 
     Click(MainFrame::kModeId);
     EXPECT_TRUE(Config().PluralCreate);
-    EXPECT_EQ(Button(MainFrame::kModeId)->GetLabel(), "Only One");
+    EXPECT_EQ(Button(MainFrame::kModeId)->GetLabelText(), "Only One");
     EXPECT_EQ(Button(MainFrame::kModeId)->GetToolTipText(), "Switch to the single creation mode");
     EXPECT_EQ(Find<wxStaticBitmap>(wxID_STATIC)->GetBitmap().GetSize(), wxSize(40, 482));
     EXPECT_TRUE(Text()->IsMultiLine());
@@ -732,7 +732,7 @@ TEST_F(MainFrameTest, SwitchingTheModeTwiceRestoresTheFirstLayout) {
 
     Click(MainFrame::kModeId);
     EXPECT_FALSE(Config().PluralCreate);
-    EXPECT_EQ(Button(MainFrame::kModeId)->GetLabel(), "Plurality");
+    EXPECT_EQ(Button(MainFrame::kModeId)->GetLabelText(), "Plurality");
     EXPECT_EQ(frame->GetSize(), singleSize);
     EXPECT_EQ(Button(MainFrame::kCreateId)->GetRect(), createRect);
     EXPECT_EQ(Button(wxID_SAVEAS), nullptr);
@@ -743,7 +743,7 @@ TEST_F(MainFrameTest, ClosingStoresTheSelectedPageAndThePagesWithoutValidating) 
     Open();
     Config().StandardUseChar.AlphabetUpper = false;
     Notebook()->SetSelection(1);
-    auto* upper = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("A-Z", frame));
+    auto* upper = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("&A-Z", frame));
     ASSERT_NE(upper, nullptr);
     upper->SetValue(true);
 

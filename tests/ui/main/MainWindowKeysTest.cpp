@@ -16,7 +16,7 @@
 #include "support/FocusChecks.h"
 #include "support/UserInput.h"
 #include "ui/main/MainFrame.h"
-#include "ui/main/MainWindowFixture.h"
+#include "ui/main/MainWindowInputFixture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void CollectWindows(wxWindow* window, const wxString& name, std::vector<wxWindow
 
 // The main window over the live settings, shown and active: ten-character passwords of capital
 // letters, digits and two symbols (so that the symbol combo box is enabled).
-class MainWindowKeysTest : public MainWindowFixture {
+class MainWindowKeysTest : public MainWindowInputFixture {
   protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
@@ -46,16 +46,7 @@ class MainWindowKeysTest : public MainWindowFixture {
         Config().PluralCreateCount = 5;
     }
 
-    void TearDown() override {
-        input.reset();
-        MainWindowFixture::TearDown();
-    }
-
-    void Open() {
-        MakeWindow();
-        ASSERT_TRUE(testsupport::ShowAndActivate(frame));
-        input = std::make_unique<testsupport::UserInput>();
-    }
+    void Open() { ASSERT_NO_FATAL_FAILURE(OpenForInput()); }
 
     PasswordText* Text() const {
         return dynamic_cast<PasswordText*>(frame->FindWindow(PasswordText::kTextId));
@@ -74,8 +65,6 @@ class MainWindowKeysTest : public MainWindowFixture {
     }
 
     void PressKey(int key, int modifiers = wxMOD_NONE) { input->Press(key, modifiers); }
-
-    std::unique_ptr<testsupport::UserInput> input;
 };
 
 // A single password of the settings.

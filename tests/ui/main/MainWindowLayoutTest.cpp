@@ -85,8 +85,8 @@ class MainWindowLayoutTest : public MainWindowFixture {
                     continue;
                 }
                 const wxPoint at = frame->ScreenToClient(child->GetScreenPosition());
-                placed.push_back(
-                    {child->GetName(), child->GetLabel(), wxRect(at, child->GetSize()), child});
+                placed.push_back({child->GetName(), wxControl::RemoveMnemonics(child->GetLabel()),
+                                  wxRect(at, child->GetSize()), child});
                 walk(child);
             }
         };

@@ -83,7 +83,7 @@ TEST_F(StandardPageTest, ControlsHaveTheirLabelsAndStartingState) {
     EXPECT_EQ(slider->GetMin(), 1);
     EXPECT_EQ(slider->GetMax(), 20);
     EXPECT_EQ(slider->GetValue(), 1);
-    EXPECT_EQ(label->GetLabel(), "");
+    EXPECT_EQ(label->GetLabelText(), "");
     EXPECT_TRUE(label->HasFlag(wxST_NO_AUTORESIZE));
     const wxSize widest = page->GetTextExtent("20");
     EXPECT_GE(label->GetSize().x, widest.x);
@@ -96,12 +96,12 @@ TEST_F(StandardPageTest, ControlsHaveTheirLabelsAndStartingState) {
     for (const Check& check : {Check{upper, "A-Z"}, Check{lower, "a-z"}, Check{digit, "0-9"},
                                Check{symbol, "Symbol"}, Check{useAll, "Use all character kind"}}) {
         SCOPED_TRACE(check.label);
-        EXPECT_EQ(check.box->GetLabel(), check.label);
+        EXPECT_EQ(check.box->GetLabelText(), check.label);
     }
 
     std::vector<wxString> boxes;
     for (wxStaticBox* box : Children<wxStaticBox>("groupBox")) {
-        boxes.push_back(box->GetLabel());
+        boxes.push_back(box->GetLabelText());
     }
     EXPECT_EQ(boxes, (std::vector<wxString>{"Length", "Use Character"}));
     EXPECT_EQ(Children<wxStaticLine>("staticLine").size(), 1u);
@@ -161,7 +161,7 @@ TEST_F(StandardPageTest, SettingsMoveIntoTheControlsAndBack) {
 
         EXPECT_TRUE(page->TransferDataToWindow());
         EXPECT_EQ(slider->GetValue(), static_cast<int>(c.length));
-        EXPECT_EQ(label->GetLabel(), wxString::Format("%u", c.length));
+        EXPECT_EQ(label->GetLabelText(), wxString::Format("%u", c.length));
         EXPECT_EQ(upper->GetValue(), c.upper);
         EXPECT_EQ(lower->GetValue(), c.lower);
         EXPECT_EQ(digit->GetValue(), c.digit);
@@ -275,7 +275,7 @@ TEST_F(StandardPageTest, EveryMoveOfTheSliderShowsItsPositionBesideIt) {
         wxScrollEvent event(type, slider->GetId(), position, wxHORIZONTAL);
         event.SetEventObject(slider);
         slider->HandleWindowEvent(event);
-        EXPECT_EQ(label->GetLabel(), wxString::Format("%d", position));
+        EXPECT_EQ(label->GetLabelText(), wxString::Format("%d", position));
         ++position;
     }
 }

@@ -24,7 +24,7 @@
 #include "ui/main/CombinationDialogExpectation.h"
 #include "ui/main/CombinationDialogWork.h"
 #include "ui/main/MainFrame.h"
-#include "ui/main/MainWindowFixture.h"
+#include "ui/main/MainWindowInputFixture.h"
 #include "ui/preferences/PreferenceDialog.h"
 
 template <>
@@ -40,7 +40,7 @@ using namespace combination_dialog_work;
 // The main window, shown and active, over ten-character standard passwords of capital letters
 // and digits without guaranteed kinds or the simple-password check, so that each figure is a
 // plain length times log2 of the pool; the combination list holds "ID-" and twelve digits.
-class StrengthLineTest : public MainWindowFixture {
+class StrengthLineTest : public MainWindowInputFixture {
   protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
@@ -71,15 +71,8 @@ class StrengthLineTest : public MainWindowFixture {
         ASSERT_TRUE(dictionary.Load(words.Root()));
     }
 
-    void TearDown() override {
-        input.reset();
-        MainWindowFixture::TearDown();
-    }
-
     void Open() {
-        MakeWindow();
-        ASSERT_TRUE(testsupport::ShowAndActivate(frame));
-        input = std::make_unique<testsupport::UserInput>();
+        ASSERT_NO_FATAL_FAILURE(OpenForInput());
         // The first figure comes once the window is up.
         EXPECT_TRUE(testsupport::WaitUntil([&] { return Shown() != "Strength:"; }));
         usualWidth = frame->GetSize().x;
@@ -87,7 +80,7 @@ class StrengthLineTest : public MainWindowFixture {
 
     wxString Shown() const {
         auto* label = dynamic_cast<wxStaticText*>(frame->FindWindow(MainFrame::kStrengthId));
-        return label != nullptr ? label->GetLabel() : wxString("(no strength line)");
+        return label != nullptr ? label->GetLabelText() : wxString("(no strength line)");
     }
 
     // True once the line shows the text; the window has kept its width all the while.
@@ -100,7 +93,7 @@ class StrengthLineTest : public MainWindowFixture {
     template <class T>
     T* Named(const wxString& name, const wxString& label = wxString()) const {
         for (T* control : testsupport::Descendants<T>(frame, name)) {
-            if (label.empty() || control->GetLabel() == label) {
+            if (label.empty() || control->GetLabelText() == label) {
                 return control;
             }
         }
@@ -133,7 +126,6 @@ class StrengthLineTest : public MainWindowFixture {
     }
 
     TempDirectory words;
-    std::unique_ptr<testsupport::UserInput> input;
     int usualWidth = 0;
 };
 

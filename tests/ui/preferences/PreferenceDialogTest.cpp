@@ -212,7 +212,7 @@ TEST_F(PreferenceDialogTest, HasItsTitlePagesAndButtons) {
         auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(b.id));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->GetParent(), &dialog);
-        EXPECT_EQ(button->GetLabel(), b.label);
+        EXPECT_EQ(button->GetLabelText(), b.label);
         EXPECT_GT(button->GetPosition().x, lastX) << "OK, Reset, Cancel from left to right";
         lastX = button->GetPosition().x;
     }

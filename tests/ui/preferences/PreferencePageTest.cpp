@@ -44,7 +44,7 @@ template <class T>
 std::vector<std::string> LabelsOf(const std::vector<T*>& windows) {
     std::vector<std::string> labels;
     for (T* window : windows) {
-        labels.push_back(window->GetLabel().utf8_string());
+        labels.push_back(window->GetLabelText().utf8_string());
     }
     return labels;
 }
@@ -128,7 +128,7 @@ TEST_F(PreferencePageTest, EachKindHasItsNameGroupsLabelsAndButtons) {
         const auto buttons = Find<wxButton>(page, "button");
         ASSERT_EQ(buttons.size(), c.buttons.size());
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            EXPECT_EQ(buttons[i]->GetLabel(), c.buttons[i].label);
+            EXPECT_EQ(buttons[i]->GetLabelText(), c.buttons[i].label);
             EXPECT_EQ(buttons[i]->GetToolTipText(), c.buttons[i].tooltip);
         }
         delete page;
@@ -144,7 +144,7 @@ TEST_F(PreferencePageTest, VersionPageShowsTheBoldTitleAndTheWebPage) {
 
     const auto links = Find<wxHyperlinkCtrl>(page, "hyperlink");
     ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0]->GetLabel(), orlGetProductWebAddress());
+    EXPECT_EQ(links[0]->GetLabelText(), orlGetProductWebAddress());
     EXPECT_EQ(links[0]->GetURL(), orlGetProductWebAddress());
 }
 
@@ -208,7 +208,7 @@ TEST_F(PasswordPageTest, FirstColumnsOfBothGroupsLineUp) {
         widest = std::max(widest, head->GetBestSize().x);
     }
     for (wxStaticText* head : heads) {
-        SCOPED_TRACE(head->GetLabel().utf8_string());
+        SCOPED_TRACE(head->GetLabelText().utf8_string());
         EXPECT_EQ(head->GetSize().x, widest);
     }
     EXPECT_LT(labels[1]->GetSize().x, widest) << "the hints keep their own width";
