@@ -27,6 +27,7 @@
 #include "framework/orlLoadBitmap.h"
 #include "framework/orlLocaleFacts.h"
 #include "framework/orlProductInfo.h"
+#include "framework/window/orlDisplayList.h"
 #include "framework/window/orlNativeDialogs.h"
 #include "framework/window/orlRecentFiles.h"
 #include "settings/MainConfig.h"
@@ -124,7 +125,8 @@ bool App::Start(const wxArrayString& arguments) {
     // that name exists a request to end is never fatal.
     WatchSignals();
 
-    wxPoint position = config.MainPosition;
+    // Where the display places windows itself, the stored place waits for one that does not.
+    wxPoint position = orlGetDisplays().KnowsPositions() ? config.MainPosition : wxDefaultPosition;
     instanceChecker = std::make_unique<wxSingleInstanceChecker>();
     const wxString name = wxString::Format(".%s-%s", GetAppName(), orlGetIdentity().GetLoginName());
     if (instanceChecker->Create(name) && instanceChecker->IsAnotherRunning()) {

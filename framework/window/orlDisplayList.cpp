@@ -1,5 +1,7 @@
 #include "framework/window/orlDisplayList.h"
 
+#include <gdk/gdk.h>
+#include <gdk/gdkx.h>
 #include <wx/display.h>
 #include <wx/settings.h>
 
@@ -23,6 +25,13 @@ wxRect orlDisplayList::GetGeometry(unsigned index) const {
 wxSize orlDisplayList::GetScreenSize() const {
     return wxSize(wxSystemSettings::GetMetric(wxSYS_SCREEN_X),
                   wxSystemSettings::GetMetric(wxSYS_SCREEN_Y));
+}
+
+bool orlDisplayList::KnowsPositions() const {
+    // Only the X server tells a program where its windows are; without a display nothing is
+    // placed anyway.
+    GdkDisplay* display = gdk_display_get_default();
+    return display == nullptr || GDK_IS_X11_DISPLAY(display);
 }
 
 const orlDisplayList& orlGetDisplays() {

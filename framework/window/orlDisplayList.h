@@ -17,6 +17,9 @@ class orlDisplayList {
     // The screen size the system reports (wxSYS_SCREEN_X and wxSYS_SCREEN_Y); a dimension
     // that cannot be told is -1.
     virtual wxSize GetScreenSize() const;
+    // Whether the display lets a program place its windows and tells it where they are. A
+    // Wayland compositor does neither: a window's position reads 0,0 wherever it is.
+    virtual bool KnowsPositions() const;
 };
 
 const orlDisplayList& orlGetDisplays();

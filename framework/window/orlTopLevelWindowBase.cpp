@@ -129,7 +129,9 @@ void orlTopLevelWindowBase::RestoreWindowInfo(wxTopLevelWindow* window, const wx
     if (outer != wxDefaultSize && resizable) {
         window->SetClientSize(outer - frame);
     }
-    if (position != wxDefaultPosition) {
+    // Where the display does not let windows be placed, the stored place is kept for a display
+    // that does.
+    if (position != wxDefaultPosition && orlGetDisplays().KnowsPositions()) {
         window->Move(position);
     }
 }
@@ -157,7 +159,9 @@ void orlTopLevelWindowBase::SaveWindowPosition(wxTopLevelWindow* window) {
     const bool iconized = window->IsIconized();
 
     orlWindowInfo* info = FindOrAppend(window);
-    if (!maximized && !iconized) {
+    // A display that does not tell where windows are gives 0,0 for every window: the stored
+    // place is kept as it was.
+    if (!maximized && !iconized && orlGetDisplays().KnowsPositions()) {
         info->PosMargin = margin;
     }
     info->Maximized = maximized;

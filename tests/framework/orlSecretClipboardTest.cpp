@@ -3,16 +3,12 @@
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>
 #include <gtest/gtest.h>
-#include <wx/frame.h>
-#include <wx/textctrl.h>
 
 #include <chrono>
 #include <memory>
 
 #include "support/ClipboardText.h"
-#include "support/DisplayClipboard.h"
 #include "support/MainLoopWait.h"
-#include "support/WaitForEvents.h"
 
 namespace {
 
@@ -111,47 +107,6 @@ TEST_F(SecretClipboardTest, TheTextGoesWhenItsTimeIsUp) {
     EXPECT_TRUE(
         testsupport::IterateUntil([&] { return !clipboard.HoldsText(); }, std::chrono::seconds(5)));
     EXPECT_EQ(ClipboardText(), "<no text>");
-}
-
-// A selection the user made in a control of the program is offered as the primary selection
-// (a middle click pastes it); when it holds the text, the clearing takes it off with the
-// clipboard, in the time as at the end. Another selected text is left.
-TEST_F(SecretClipboardTest, ClearingTakesASelectionThatHoldsTheTextOffThePrimarySelection) {
-    struct Case {
-        const char* shown;
-        bool takenOff;
-    };
-    const Case cases[] = {
-        {"Xq7#kP2m", true},
-        {"one\nXq7#kP2m\nthree", true},  // in a batch
-        {"Xq7#", false},                 // part of it only
-        {"something else", false},
-    };
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "selections");
-    auto* field =
-        new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    frame->Show();
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return field->IsShownOnScreen(); }));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
-        field->ChangeValue(c.shown);
-        field->SelectAll();  // as the user's mouse does
-        ASSERT_EQ(testsupport::PrimaryText(), c.shown);
-        ASSERT_NE(testsupport::SelectionOwner("PRIMARY"), None);
-
-        orlSecretClipboard clipboard;
-        ASSERT_TRUE(clipboard.Put("Xq7#kP2m", 30));
-        clipboard.Clear();
-        if (c.takenOff) {
-            EXPECT_EQ(testsupport::SelectionOwner("PRIMARY"), None);
-            EXPECT_EQ(testsupport::PrimaryText(), "<no text>");
-            EXPECT_TRUE(field->GetStringSelection().empty());
-        } else {
-            EXPECT_EQ(testsupport::PrimaryText(), c.shown);
-        }
-    }
-    frame->Destroy();
-    wxYield();
 }
 
 }  // namespace

@@ -42,13 +42,22 @@ class FixedDisplays : public orlDisplayList {
         orlSetDisplays(std::make_unique<FixedDisplays>(std::move(displayRects), screenSize));
     }
 
+    // Displays that, as a Wayland compositor, neither place windows nor tell where they are.
+    static void UseWithoutPositions(std::vector<wxRect> displayRects) {
+        auto displays = std::make_unique<FixedDisplays>(std::move(displayRects), wxDefaultSize);
+        displays->positions = false;
+        orlSetDisplays(std::move(displays));
+    }
+
     unsigned GetCount() const override { return static_cast<unsigned>(rects.size()); }
     wxRect GetGeometry(unsigned index) const override { return rects.at(index); }
     wxSize GetScreenSize() const override { return screen; }
+    bool KnowsPositions() const override { return positions; }
 
   private:
     std::vector<wxRect> rects;
     wxSize screen;
+    bool positions = true;
 };
 
 // One display of 1280 x 1024, or two of that size side by side.

@@ -19,6 +19,7 @@
 #include "framework/orlHelpFile.h"
 #include "framework/orlPrivateFile.h"
 #include "framework/window/orlDisplayFit.h"
+#include "framework/window/orlDisplayList.h"
 #include "framework/window/orlTabOrder.h"
 #include "framework/window/orlTextMargins.h"
 #include "settings/MainConfig.h"
@@ -697,7 +698,9 @@ void MainFrame::OnSizeWindow(wxSizeEvent& event) {
 }
 
 void MainFrame::OnMoveWindow(wxMoveEvent& event) {
-    if (ready && !IsMaximized() && !IsIconized()) {
+    // A display that does not tell where windows are reports 0,0 for every one: the stored
+    // place is kept for a display that does.
+    if (ready && !IsMaximized() && !IsIconized() && orlGetDisplays().KnowsPositions()) {
         MainConfig::Get().MainPosition = GetPosition();
     }
     event.Skip();

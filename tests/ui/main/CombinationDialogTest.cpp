@@ -157,6 +157,21 @@ class CombinationDialogTest : public LiveSettingsFixture {
         FixedLocaleFacts::Use("English", ".");
     }
 
+    // Stores a place of the dialog and a size this much larger than the one it lays itself out
+    // at; returns the laid-out size.
+    wxSize StoreGeometry(UseChar& item, wxPoint margin, wxSize larger) {
+        wxSize laidOut;
+        {
+            CombinationDialog dialog(&item, Frame(), words3to12);
+            laidOut = dialog.GetSize();
+        }
+        orlWindowInfo info("Use Character");
+        info.PosMargin = margin;
+        info.Size = laidOut + larger;
+        orlTopLevelWindowBase::AppendWindowInfo(info);
+        return laidOut;
+    }
+
     void TearDown() override {
         orlSetLocaleFacts(nullptr);
         ResetWindowGeometry();
@@ -807,18 +822,28 @@ TEST_F(CombinationDialogTest, RemembersItsPlaceAndWidthButKeepsItsHeight) {
     EXPECT_EQ(reopened.GetSize(), wxSize(laidOut.x + 60, laidOut.y));
 }
 
+// Where the display neither places windows nor tells where they are, the dialog takes its
+// stored width but not its place, and keeps the stored place when it closes.
+TEST_F(CombinationDialogTest, ADisplayWithoutPositionsKeepsTheStoredPlace) {
+    FixedDisplays::UseWithoutPositions(OneDisplay());
+    UseChar item = VariableItem();
+    const wxSize laidOut = StoreGeometry(item, wxPoint(40, 70), wxSize(50, 0));
+    {
+        CombinationDialog dialog(&item, Frame(), words3to12);
+        EXPECT_EQ(dialog.GetSize(), wxSize(laidOut.x + 50, laidOut.y));
+        EXPECT_NE(dialog.GetPosition(), Frame()->GetPosition() + wxPoint(40, 70));
+        ShowOnScreen(&dialog);
+        dialog.Move(wxPoint(0, 0));
+        wxYield();
+    }
+    ASSERT_EQ(orlTopLevelWindowBase::GetWindowInfoCount(), 1u);
+    EXPECT_EQ(orlTopLevelWindowBase::GetWindowInfo(0).PosMargin, wxPoint(40, 70));
+}
+
 TEST_F(CombinationDialogTest, AStoredTallerSizeGivesOnlyItsWidth) {
     FixedDisplays::Use(OneDisplay());
     UseChar item = VariableItem();
-    wxSize laidOut;
-    {
-        CombinationDialog dialog(&item, Frame(), words3to12);
-        laidOut = dialog.GetSize();
-    }
-    orlWindowInfo info("Use Character");
-    info.PosMargin = wxPoint(10, 20);
-    info.Size = wxSize(laidOut.x + 50, laidOut.y + 200);
-    orlTopLevelWindowBase::AppendWindowInfo(info);
+    const wxSize laidOut = StoreGeometry(item, wxPoint(10, 20), wxSize(50, 200));
 
     CombinationDialog dialog(&item, Frame(), words3to12);
     EXPECT_EQ(dialog.GetSize(), wxSize(laidOut.x + 50, laidOut.y));

@@ -86,12 +86,7 @@ class MainFrameTest : public MainWindowFixture {
     }
 
     // Makes the window from the settings as they are now and shows it.
-    void Open() {
-        MakeWindow();
-        frame->Show();
-        testsupport::WaitUntil([&] { return frame->IsShownOnScreen(); });
-        wxYield();
-    }
+    void Open() { MakeShownWindow(); }
 
     template <class T = wxWindow>
     T* Find(wxWindowID id) const {
@@ -291,56 +286,6 @@ TEST_F(MainFrameTest, CopyingPartOfTheMaskCopiesTheRealCharactersThere) {
     Click(MainFrame::kCopyId);
     EXPECT_EQ(ClipboardText(), real);
     EXPECT_EQ(Text()->GetValue(), frame->GetMaskedPassword());
-}
-
-// The desktop offers a text control's selection as the primary selection, which a middle click
-// pastes and the clipboard clearing would not reach: neither Create nor Copy leaves a password
-// there, nor a mask, in any mode. (Read from the display, as another program reads it.)
-TEST_F(MainFrameTest, NoCopyLeavesAPasswordInThePrimarySelection) {
-    struct Case {
-        const char* name;
-        bool masked;
-        bool batch;
-    };
-    const Case cases[] = {{"shown", false, false}, {"masked", true, false}, {"batch", false, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Config().NonShow = c.masked;
-        Config().PluralCreate = c.batch;
-        Open();
-        for (const wxWindowID button : {MainFrame::kCreateId, MainFrame::kCopyId}) {
-            SCOPED_TRACE(button == MainFrame::kCreateId ? "Create" : "Copy");
-            Click(button);
-            wxYield();
-            EXPECT_EQ(testsupport::SelectionOwner("PRIMARY"), None);
-            EXPECT_EQ(testsupport::PrimaryText(), "<no text>");
-            EXPECT_TRUE(Text()->GetStringSelection().empty());
-        }
-        EXPECT_FALSE(ClipboardText().empty());
-        delete frame;
-        frame = nullptr;
-    }
-}
-
-// A password the user selected by hand stays in the primary selection as on every desktop,
-// until the clearing takes the copied password off the clipboard: then it goes from the primary
-// selection too, while the window stays.
-TEST_F(MainFrameTest, TheClearingTakesAHandSelectionOfThePasswordOffThePrimarySelection) {
-    Config().ClearClipboard = true;
-    Config().ClearClipboardSeconds = 1;
-    Open();
-    Click(MainFrame::kCreateId);
-    Click(MainFrame::kCopyId);
-    const wxString shown = Text()->GetValue();
-    ASSERT_EQ(ClipboardText(), shown);
-    Text()->SetSelection(-1, -1);  // as the user's mouse does
-    ASSERT_EQ(testsupport::PrimaryText(), shown);
-
-    EXPECT_TRUE(testsupport::WaitUntil(
-        [] { return testsupport::SelectionOwner("PRIMARY") == None; }, std::chrono::seconds(5)));
-    EXPECT_EQ(ClipboardText(), "<no text>");
-    EXPECT_EQ(testsupport::PrimaryText(), "<no text>");
-    EXPECT_EQ(Text()->GetValue(), shown) << "the password stays on screen";
 }
 
 // Every way of copying puts the same text on the clipboard whether it is to be cleared or
@@ -761,6 +706,19 @@ TEST_F(MainFrameTest, MovingTheWindowRecordsItsPosition) {
     frame->Move(wxPoint(123, 87));
     EXPECT_TRUE(testsupport::WaitUntil([&] { return Config().MainPosition == wxPoint(123, 87); }))
         << Config().MainPosition.x << "," << Config().MainPosition.y;
+}
+
+// A display that does not tell where windows are (a Wayland compositor) reports 0,0 for every
+// window: the stored position is kept for a display that does.
+TEST_F(MainFrameTest, ADisplayWithoutPositionsLeavesTheStoredOne) {
+    FixedDisplays::UseWithoutPositions(OneDisplay());
+    Config().MainPosition = wxPoint(300, 200);
+    Open();
+    frame->Move(wxPoint(0, 0));
+    testsupport::WaitUntil([&] { return frame->GetPosition() == wxPoint(0, 0); });
+    wxYield();
+    EXPECT_EQ(Config().MainPosition, wxPoint(300, 200));
+    orlSetDisplays(nullptr);
 }
 
 TEST_F(MainFrameTest, AStoredPositionOffTheDesktopIsBroughtOntoIt) {

@@ -7,6 +7,7 @@
 
 #include "engine/Dictionary.h"
 #include "support/LiveSettingsFixture.h"
+#include "support/WaitForEvents.h"
 #include "ui/main/MainFrame.h"
 
 class MainWindowFixture : public LiveSettingsFixture {
@@ -20,6 +21,14 @@ class MainWindowFixture : public LiveSettingsFixture {
     MainFrame* MakeWindow() {
         frame = new MainFrame(wxDefaultPosition, dictionary);
         wxTheApp->SetTopWindow(frame);
+        return frame;
+    }
+
+    // Makes the window and shows it, once it is on the screen.
+    MainFrame* MakeShownWindow() {
+        MakeWindow()->Show();
+        testsupport::WaitUntil([&] { return frame->IsShownOnScreen(); });
+        wxYield();
         return frame;
     }
 
