@@ -5,26 +5,7 @@
 
 #include <cctype>
 
-namespace {
-
-// The first widget, the given one or one inside it, that takes the keyboard.
-GtkWidget* FocusableWidget(GtkWidget* widget) {
-    if (widget == nullptr || gtk_widget_get_can_focus(widget)) {
-        return widget;
-    }
-    if (!GTK_IS_CONTAINER(widget)) {
-        return nullptr;
-    }
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    GtkWidget* found = nullptr;
-    for (GList* child = children; child != nullptr && found == nullptr; child = child->next) {
-        found = FocusableWidget(GTK_WIDGET(child->data));
-    }
-    g_list_free(children);
-    return found;
-}
-
-}  // namespace
+#include "framework/window/orlAccessibleName.h"
 
 wxString orlWithAccessKey(const wxString& label, char key) {
     wxString text = label;
@@ -59,8 +40,9 @@ void orlLabelField(wxWindow* label, wxWindow* field) {
         labelWidget = gtk_frame_get_label_widget(GTK_FRAME(labelWidget));
     }
     // The toolkit wraps some fields (a multi-line text, a slider) in widgets of its own.
-    GtkWidget* fieldWidget = FocusableWidget(field->GetHandle());
+    GtkWidget* fieldWidget = orlFocusableWidget(field);
     if (GTK_IS_LABEL(labelWidget) && fieldWidget != nullptr) {
         gtk_label_set_mnemonic_widget(GTK_LABEL(labelWidget), fieldWidget);
     }
+    orlSetAccessibleName(field, orlNameFromLabel(label->GetLabel()));
 }

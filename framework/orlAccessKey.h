@@ -12,5 +12,5 @@
 wxString orlWithAccessKey(const wxString& label, char key);
 
 // Makes the access key of the label (a text or a group box's title) take the keyboard to the
-// field, which the label names.
+// field, and gives the field the label's text as the name screen readers say.
 void orlLabelField(wxWindow* label, wxWindow* field);

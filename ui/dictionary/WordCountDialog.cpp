@@ -14,6 +14,7 @@
 #include "framework/dialogs/orlAskQuestion.h"
 #include "framework/orlCreateListCtrl.h"
 #include "framework/orlFormatNumber.h"
+#include "framework/window/orlAccessibleName.h"
 #include "settings/MainConfig.h"
 #include "ui/dictionary/WordDialog.h"
 
@@ -43,6 +44,7 @@ WordCountDialog::WordCountDialog(wxWindow* parent, Dictionary& dictionary)
         wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxSUNKEN_BORDER);
     countList->InsertColumn(0, _("Digit Number"), wxLIST_FORMAT_RIGHT);
     countList->InsertColumn(1, _("Count"), wxLIST_FORMAT_RIGHT);
+    orlSetAccessibleName(countList, _("Count"));
     wordBox->Add(countList, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     dialogSizer->Add(wordBox, 1, wxEXPAND | wxALL, 10);
 

@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "framework/orlFonts.h"
+#include "framework/window/orlAccessibleName.h"
 
 WordDialog::WordDialog(wxWindow* parent, std::uint32_t length, const Dictionary& dictionary)
     : orlDialogBase(parent, kDialogId, _("Dictionary Word"), true,
@@ -23,6 +24,7 @@ WordDialog::WordDialog(wxWindow* parent, std::uint32_t length, const Dictionary&
         new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, 300),
                        wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL, wxDefaultValidator, "text");
     wordText->SetFont(orlGetTextFont());
+    orlSetAccessibleName(wordText, _("Dictionary Word"));
     dialogSizer->Add(wordText, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
 
     auto* closeButton = new wxButton(this, wxID_CANCEL, _("Close"));

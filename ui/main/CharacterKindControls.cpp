@@ -10,6 +10,7 @@
 #include "engine/SymbolStrings.h"
 #include "framework/dialogs/orlShowError.h"
 #include "framework/orlAccessKey.h"
+#include "framework/window/orlAccessibleName.h"
 #include "settings/MainConfig.h"
 #include "ui/main/SymbolCombo.h"
 
@@ -50,6 +51,7 @@ CharacterKindControls::CharacterKindControls(wxWindow* parent, wxWindowID slider
     auto* symbolRow = new wxBoxSizer(wxHORIZONTAL);
     symbolCheck = NewCheck(parent, orlWithAccessKey(_("Symbol"), 'B'), symbolCheckId);
     symbolCombo = CreateSymbolCombo(parent, wxID_ANY);
+    orlSetAccessibleName(symbolCombo, _("Symbol"));
     symbolRow->Add(symbolCheck, 0, wxALIGN_CENTER_VERTICAL);
     symbolRow->Add(symbolCombo, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
     kindSizer->Add(symbolRow, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);

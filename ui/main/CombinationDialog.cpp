@@ -12,6 +12,7 @@
 #include "framework/orlAccessKey.h"
 #include "framework/orlFonts.h"
 #include "framework/orlFormatNumber.h"
+#include "framework/window/orlAccessibleName.h"
 #include "framework/window/orlTypedSpin.h"
 #include "settings/MainConfig.h"
 
@@ -76,6 +77,7 @@ CombinationDialog::CombinationDialog(UseChar* item, wxWindow* parent, const Dict
     fixedCombo = new wxComboBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                 nullptr, 0, wxDefaultValidator, "comboBox");
     fixedCombo->SetFont(orlGetTextFont());
+    orlSetAccessibleName(fixedCombo, _("Fixed"));
     fixedCombo->SetMaxLength(MainConfig::kMaxFixedStringLength);
     grid->Add(fixedCombo, 0, wxEXPAND | wxLEFT, kIndent);
 
@@ -90,6 +92,7 @@ CombinationDialog::CombinationDialog(UseChar* item, wxWindow* parent, const Dict
     auto* dash = new wxStaticText(this, wxID_STATIC, _("-"));
     maxSpin = NewLengthSpin(this, kMaxSpinId);
     orlLabelField(dictionaryLengthLabel, minSpin);
+    orlSetAccessibleName(maxSpin, orlNameFromLabel(dictionaryLengthLabel->GetLabel()));
     wordCountLabel = new wxStaticText(this, wxID_STATIC, wxEmptyString);
     // Room for the largest count there can be, the whole dictionary, so that no count is cut
     // off in a dialog that cannot grow taller to wrap it.

@@ -13,6 +13,7 @@
 #include "framework/dialogs/orlShowError.h"
 #include "framework/orlAccessKey.h"
 #include "framework/orlCreateListCtrl.h"
+#include "framework/window/orlAccessibleName.h"
 #include "settings/MainConfig.h"
 #include "ui/main/CombinationDialog.h"
 #include "ui/main/CombinationRowText.h"
@@ -48,6 +49,7 @@ void CombinationPage::CreateControls() {
 
     listCtrl = orlCreateListCtrl(this, kListId, wxDefaultPosition, wxSize(270, 130),
                                  wxLC_REPORT | wxLC_HRULES | wxLC_VRULES | wxSUNKEN_BORDER);
+    orlSetAccessibleName(listCtrl, _("Combination"));
     listCtrl->InsertColumn(kKindColumn, _("Kind"), wxLIST_FORMAT_LEFT, kKindWidth);
     listCtrl->InsertColumn(kLengthColumn, _("Length"), wxLIST_FORMAT_LEFT, kLengthWidth);
     ApplyListFont();

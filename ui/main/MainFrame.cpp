@@ -18,6 +18,7 @@
 #include "framework/orlAccessKey.h"
 #include "framework/orlHelpFile.h"
 #include "framework/orlPrivateFile.h"
+#include "framework/window/orlAccessibleName.h"
 #include "framework/window/orlDisplayFit.h"
 #include "framework/window/orlDisplayList.h"
 #include "framework/window/orlTabOrder.h"
@@ -245,6 +246,7 @@ void MainFrame::BuildResultPanel() {
         if (config.PluralPasswordFont.IsOk()) {
             passwordText->SetFont(config.PluralPasswordFont);
         }
+        orlSetAccessibleName(passwordText, _("Password"));
         // The batch's text keeps off the area's frame.
         orlSetTextMargins(passwordText, 6, 4);
         const wxSize size(passwordText->GetSize().x, 200);
@@ -271,6 +273,7 @@ void MainFrame::BuildResultPanel() {
         passwordText->SetMinSize(wxSize(wxDefaultCoord, clipboardText->GetBestSize().y -
                                                             clipboardText->GetCharHeight() +
                                                             passwordText->GetCharHeight()));
+        orlSetAccessibleName(passwordText, _("Password"));
         // Stretched to the row's height, which centres it beside the button.
         row->Add(passwordText, 1, wxEXPAND, 0);
         row->Add(NewButton(resultPanel, kCopyId, orlWithAccessKey(_("Copy"), 'Y'),

@@ -1,5 +1,6 @@
 #include "ui/preferences/FontPage.h"
 #include "framework/orlAccessKey.h"
+#include "framework/window/orlAccessibleName.h"
 
 #include <wx/fontdata.h>
 #include <wx/fontdlg.h>
@@ -19,6 +20,7 @@ FontPage::FontPage(wxWindow* parent) : PreferencePage(parent, PAGE_FONT, _("Font
         button = NewButton(box, id, label, tooltip);
         grid->Add(button, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL);
         field = NewReadOnlyField(box, this);
+        orlSetAccessibleName(field, orlNameFromLabel(label));
         grid->Add(field, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
     };
     addRow(kOnePasswordFontId, orlWithAccessKey(_("One Password Text..."), 'E'),

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/SymbolStrings.h"
+#include "framework/window/orlAccessibleName.h"
 #include "framework/window/orlTypedSpin.h"
 #include "ui/preferences/PageLayout.h"
 
@@ -121,6 +122,7 @@ PasswordPage::PasswordPage(wxWindow* parent)
         MainConfig::kMinClearClipboardSeconds, MainConfig::kMaxClearClipboardSeconds,
         MainConfig::kDefaultClearClipboardSeconds, "wxSpinCtrl");
     clearSecondsSpin->SetMinSize(countSpin->GetMinSize());
+    orlSetAccessibleName(clearSecondsSpin, orlNameFromLabel(clearClipboardCheck->GetLabel()));
     orlKeepTypedText(clearSecondsSpin);
     clearRow->Add(clearSecondsSpin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
     clearRow->Add(NewLabel(clipboardBox, wxString::Format(_("seconds (%d-%d)"),

@@ -10,6 +10,7 @@
 
 #include "framework/dialogs/orlAskQuestion.h"
 #include "framework/dialogs/orlShowError.h"
+#include "framework/window/orlAccessibleName.h"
 #include "framework/window/orlAfterNextFrame.h"
 #include "settings/MainConfig.h"
 #include "ui/preferences/PreferencePage.h"
@@ -20,6 +21,7 @@ PreferenceDialog::PreferenceDialog(wxWindow* parent)
     auto* dialogSizer = new wxBoxSizer(wxVERTICAL);
 
     book = new orlListBoxBook(this, kBookId, wxDefaultPosition, wxDefaultSize, wxBK_LEFT);
+    orlSetAccessibleName(book->GetListBox(), _("Preferences"));
     // The page shown last, or the first page when the stored number names none; the stored
     // number stays as it is until the user changes page.
     const int stored = MainConfig::Get().PreferencePage;
