@@ -14,24 +14,48 @@ sanitize_dir=${TESSARIN_SANITIZE_BUILD_DIR:-build-asan}
 sanitize=${TESSARIN_SANITIZE:-1}
 
 run_tests() {
+    # The tests mostly wait on X servers, window managers and timers, not on the processor:
+    # twice as many at a time as there are cores finishes sooner.
     xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --test-dir "$1" --output-on-failure -j "$(nproc)" "${@:2}"
+        ctest --test-dir "$1" --output-on-failure -j "$(($(nproc) * 2))" "${@:2}"
 }
 
 export NO_AT_BRIDGE=1
 
 TESSARIN_BUILD_DIR=$build_dir scripts/build.sh
-run_tests "$build_dir" "$@"
 
-if [[ $sanitize != 0 ]]; then
-    # A leak is reported when a program ends; the toolkit's libraries keep some memory for the
-    # whole process on purpose, and only those are suppressed (see the file). Programs that
-    # the tests start inherit these settings.
-    suppressions=$PWD/tests/sanitizers
-    export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1
-    export LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0
-    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    TESSARIN_BUILD_DIR=$sanitize_dir scripts/build.sh \
-        -DTESSARIN_SANITIZE=ON -DTESSARIN_BUILD_BENCHMARKS=OFF
-    run_tests "$sanitize_dir" "$@"
+if [[ $sanitize == 0 ]]; then
+    run_tests "$build_dir" "$@"
+    exit 0
 fi
+
+# A leak is reported when a program ends; the toolkit's libraries keep some memory for the
+# whole process on purpose, and only those are suppressed (see the file). Programs that the
+# tests start inherit these settings, and so do the sanitized test programs that the build runs
+# to list their tests; programs built without sanitizers ignore them.
+suppressions=$PWD/tests/sanitizers
+export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1
+export LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# The sanitizer build is compiled while the first run of the tests goes on, at a lower
+# priority than the tests: they leave the processor idle most of the time.
+mkdir -p "$sanitize_dir"
+sanitize_log=$sanitize_dir/build.log
+echo "The sanitizer build goes on beside the tests; its output is in $sanitize_log."
+TESSARIN_BUILD_DIR=$sanitize_dir nice -n 10 scripts/build.sh \
+    -DTESSARIN_SANITIZE=ON -DTESSARIN_BUILD_BENCHMARKS=OFF >"$sanitize_log" 2>&1 &
+sanitize_build=$!
+tests_passed=1
+run_tests "$build_dir" "$@" || tests_passed=0
+if ! wait "$sanitize_build"; then
+    tail -n 100 "$sanitize_log"
+    echo "The sanitizer build failed; its whole output is in $sanitize_log." >&2
+    exit 1
+fi
+echo "The sanitizer build is done."
+if [[ $tests_passed == 0 ]]; then
+    exit 1
+fi
+
+run_tests "$sanitize_dir" "$@"
