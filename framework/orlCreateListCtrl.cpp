@@ -5,6 +5,7 @@
 #include <wx/validate.h>
 
 #include "framework/orlFonts.h"
+#include "framework/window/orlAccessibleList.h"
 
 namespace {
 
@@ -23,15 +24,26 @@ wxImageList* MakeRowHeightImageList() {
     return images;
 }
 
+// The list lets its table for screen readers go as it starts to go itself, while its rows
+// still stand.
+class ListCtrl : public wxListCtrl {
+  public:
+    using wxListCtrl::wxListCtrl;
+    ListCtrl(const ListCtrl&) = delete;
+    ListCtrl& operator=(const ListCtrl&) = delete;
+    ~ListCtrl() override { orlForgetAccessibleList(this); }
+};
+
 }  // namespace
 
 wxListCtrl* orlCreateListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                               const wxSize& size, long style) {
-    auto* list = new wxListCtrl(parent, id, pos, size, style, wxDefaultValidator, "listCtrl");
+    auto* list = new ListCtrl(parent, id, pos, size, style, wxDefaultValidator, "listCtrl");
     const wxFont font = orlGetGuiFont();
     if (font.IsOk()) {
         list->SetFont(font);
     }
     list->AssignImageList(MakeRowHeightImageList(), wxIMAGE_LIST_SMALL);
+    orlMakeListAccessible(list);
     return list;
 }

@@ -13,6 +13,7 @@ packages=(
     sway wl-clipboard libwayland-dev libxkbcommon-dev  # a headless Wayland session
     openbox                  # a window manager with frames, for the window geometry tests
     xfce4-settings dbus-daemon  # a clipboard manager (xfsettingsd) under a bus of its own
+    at-spi2-core python3-gi gir1.2-atspi-2.0  # the accessibility bus and a screen reader's view
     wamerican
     unicode-data
     gettext                  # the message template and catalogs

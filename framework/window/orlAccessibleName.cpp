@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/control.h>
+#include <wx/notebook.h>
 #include <wx/regex.h>
 
 namespace {
@@ -32,6 +33,24 @@ void orlSetAccessibleName(wxWindow* control, const wxString& name) {
     if (GtkWidget* widget = orlFocusableWidget(control)) {
         atk_object_set_name(gtk_widget_get_accessible(widget), name.utf8_str());
     }
+}
+
+void orlNameNotebookTabs(wxNotebook* notebook) {
+    AtkObject* tabs = gtk_widget_get_accessible(notebook->GetHandle());
+    for (size_t page = 0; page < notebook->GetPageCount(); ++page) {
+        AtkObject* tab = atk_object_ref_accessible_child(tabs, static_cast<gint>(page));
+        if (tab != nullptr) {
+            const wxString name = orlNameFromLabel(notebook->GetPageText(page));
+            atk_object_set_name(tab, name.utf8_str());
+            g_object_unref(tab);
+        }
+    }
+    notebook->Bind(wxEVT_DESTROY, [notebook](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == notebook) {
+            gtk_notebook_set_show_tabs(GTK_NOTEBOOK(notebook->GetHandle()), FALSE);
+        }
+    });
 }
 
 wxString orlNameFromLabel(const wxString& label) {

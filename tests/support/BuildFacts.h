@@ -22,5 +22,6 @@ extern const char* const kCpack;
 extern const char* const kVersion;
 extern const char* const kWordList;  // the system's word list the dictionary copies
 extern const char* const kJapaneseHelpProject;
+extern const char* const kScreenReaderWalk;  // reads the windows through the accessibility bus
 
 }  // namespace buildfacts

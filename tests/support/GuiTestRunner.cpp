@@ -13,6 +13,7 @@
 #include "GuiTestMain.h"
 #include "TestGuards.h"
 #include "support/PrivateDisplay.h"
+#include "support/PrivateSessionBus.h"
 #include "support/WindowManager.h"
 
 namespace {
@@ -51,6 +52,12 @@ bool OwnDisplayAsked() {
     return getenv("TESSARIN_TEST_OWN_DISPLAY") != nullptr || WindowManagerAsked();
 }
 
+// Binaries whose tests read the windows as a screen reader does get a session bus of their own,
+// on which the toolkit finds the accessibility bus.
+bool ScreenReaderAsked() {
+    return getenv("TESSARIN_TEST_SCREEN_READER") != nullptr;
+}
+
 std::unique_ptr<testsupport::PrivateDisplay> StartOwnDisplay() {
     auto display = std::make_unique<testsupport::PrivateDisplay>();
     if (!display->Start("/dev/null")) {
@@ -76,8 +83,12 @@ int RunGuiTests(int argc, char** argv) {
     // settings store; the tests' choosers keep theirs in memory and leave the user's alone.
     setenv("GSETTINGS_BACKEND", "memory", 1);
     // Nor do they look for the desktop's accessibility bus, which a bare X server lacks: GTK
-    // would warn of it, and a warning fails the test.
-    setenv("NO_AT_BRIDGE", "1", 0);
+    // would warn of it, and a warning fails the test. Those that read the windows as a screen
+    // reader does bring a session bus, on which the accessibility bus starts (below, once the
+    // display is known: the accessibility bus belongs to it).
+    if (!ScreenReaderAsked()) {
+        setenv("NO_AT_BRIDGE", "1", 0);
+    }
 
     std::unique_ptr<testsupport::PrivateDisplay> ownDisplay;
     if (OwnDisplayAsked() && !(ownDisplay = StartOwnDisplay())) {
@@ -88,6 +99,15 @@ int RunGuiTests(int argc, char** argv) {
         fprintf(stderr, "cannot start the window manager (openbox) on the display \"%s\"\n",
                 ownDisplay->Name().c_str());
         return 1;
+    }
+    testsupport::PrivateSessionBus sessionBus;
+    if (ScreenReaderAsked()) {
+        if (!sessionBus.Start("/dev/null")) {
+            fprintf(stderr, "cannot start a session bus (dbus-daemon) of the binary's own\n");
+            return 1;
+        }
+        setenv("DBUS_SESSION_BUS_ADDRESS", sessionBus.Address().c_str(), 1);
+        unsetenv("NO_AT_BRIDGE");
     }
     if (!OpenDisplay(argc, argv)) {
         const char* display = getenv("DISPLAY");

@@ -13,6 +13,7 @@
 #include "framework/dialogs/orlShowError.h"
 #include "framework/orlAccessKey.h"
 #include "framework/orlCreateListCtrl.h"
+#include "framework/window/orlAccessibleList.h"
 #include "framework/window/orlAccessibleName.h"
 #include "settings/MainConfig.h"
 #include "ui/main/CombinationDialog.h"
@@ -180,6 +181,7 @@ void CombinationPage::ShowRow(long row) {
     const CombinationRowText text = GetCombinationRowText(*ItemAt(row));
     listCtrl->SetItem(row, kKindColumn, text.kind);
     listCtrl->SetItem(row, kLengthColumn, text.length);
+    orlAccessibleListChanged(listCtrl);
 }
 
 long CombinationPage::AppendRow(const UseChar& item) {

@@ -181,6 +181,7 @@ void MainFrame::BuildControls() {
     combinationPage = new CombinationPage(notebook);
     notebook->AddPage(standardPage, _(" Standard "), false);
     notebook->AddPage(combinationPage, _("Combination"), false);
+    orlNameNotebookTabs(notebook);
     notebook->SetSelection(config.Standard ? 0 : 1);
     // The combination page is made once the window is drawn, unless it is shown first (and
     // whenever it is chosen before).
