@@ -58,12 +58,11 @@ def tables_of(program):
 def select(program, name, row):
     for table in tables_of(program):
         if table.get_name() == name:
-            if not table.get_selection_iface().select_child(
-                    row * table.get_table_iface().get_n_columns()):
+            if not Atspi.Selection.select_child(table, row * Atspi.Table.get_n_columns(table)):
                 return False
             deadline = time.monotonic() + 5
             while time.monotonic() < deadline:
-                if table.get_table_iface().is_row_selected(row):
+                if Atspi.Table.is_row_selected(table, row):
                     return True
                 time.sleep(0.05)
     return False
@@ -80,16 +79,16 @@ def describe(program, out):
         out.append("\t".join(["object", role, name, focusable]))
         if node.get_role() != Atspi.Role.TABLE:
             return
-        table = node.get_table_iface()
-        rows, columns = table.get_n_rows(), table.get_n_columns()
+        table = Atspi.Table
+        rows, columns = table.get_n_rows(node), table.get_n_columns(node)
         out.append("\t".join(["table", name, str(rows), str(columns)]))
         for column in range(columns):
             out.append("\t".join(["heading", name, str(column),
-                                  clean(table.get_column_description(column))]))
+                                  clean(table.get_column_description(node, column))]))
         for row in range(rows):
-            selected = "1" if table.is_row_selected(row) else "0"
+            selected = "1" if table.is_row_selected(node, row) else "0"
             for column in range(columns):
-                cell = table.get_accessible_at(row, column)
+                cell = table.get_accessible_at(node, row, column)
                 out.append("\t".join(["cell", name, str(row), str(column),
                                       clean(cell.get_name()), selected]))
 
