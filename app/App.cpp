@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/msgout.h>
 #include <wx/translation.h>
 
 #include <csignal>
@@ -85,6 +86,15 @@ bool App::Start(const wxArrayString& arguments) {
     orlCharCode::Get().Init(orlLocaleLanguageName(locale));
     wxInitAllImageHandlers();
 
+    if (const wxString fault = CommandLineLengthFault(static_cast<int>(arguments.size()));
+        !fault.empty()) {
+        // As the parser tells a wrong command line: the usage, then the fault.
+        wxCmdLineParser usage;
+        DescribeCommandLine(usage);
+        wxMessageOutput::Get()->Printf("%s%s\n", usage.GetUsageString(), fault);
+        startExitStatus = kUsageExitCode;
+        return false;
+    }
     // The parser takes the words as the C runtime gives them.
     std::vector<wxWritableWCharBuffer> words;
     std::vector<wchar_t*> pointers;

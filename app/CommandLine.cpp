@@ -18,3 +18,11 @@ void DescribeCommandLine(wxCmdLineParser& parser) {
                      _("print how strong the passwords of the settings are, in bits, without a "
                        "window"));
 }
+
+wxString CommandLineLengthFault(int argc) {
+    if (argc - 1 <= kMostCommandWords) {
+        return wxString();
+    }
+    return wxString::Format(_("the command line has %d words; it takes at most %d"), argc - 1,
+                            kMostCommandWords);
+}

@@ -103,6 +103,11 @@ struct Request {
 // help goes to standard output.
 bool ParseRequest(int argc, char** argv, Output& out, std::FILE* err, Request& request,
                   int& status) {
+    if (const wxString fault = CommandLineLengthFault(argc); !fault.empty()) {
+        Print(err, fault + "\n");
+        status = kTerminalUsage;
+        return false;
+    }
     wxCmdLineParser parser(argc, argv);
     DescribeCommandLine(parser);
     switch (parser.Parse(false)) {
@@ -347,6 +352,10 @@ int RunTerminalMode(int argc, char** argv, std::FILE* in, std::FILE* out, std::F
 int ReportNoDisplay(int argc, char** argv, std::FILE* err) {
     const ConsoleSession session(argc, argv);
     if (session.IsOk()) {
+        if (const wxString fault = CommandLineLengthFault(argc); !fault.empty()) {
+            Print(err, fault + "\n");
+            return kTerminalUsage;
+        }
         wxCmdLineParser parser(argc, argv);
         DescribeCommandLine(parser);
         // As the window would: the usage and the fault, before anything needs a display.
@@ -356,7 +365,7 @@ int ReportNoDisplay(int argc, char** argv, std::FILE* err) {
     }
     const wxString display = wxGetenv("DISPLAY");
     Print(err, wxString::Format(_("tessarin: no display could be opened (DISPLAY is %s); "
-                                  "--generate and --check work without one"),
+                                  "--generate, --check and --entropy work without one"),
                                 display.empty() ? _("not set") : "\"" + display + "\"") +
                    "\n");
     return kTerminalFailed;

@@ -12,6 +12,7 @@
 #include "engine/IdentityNames.h"
 #include "engine/PasswordGenerator.h"
 #include "engine/SimpleCheck.h"
+#include "framework/orlFormatNumber.h"
 
 namespace {
 
@@ -308,6 +309,25 @@ wxString PasswordGenerator::GetResultText(int code) {
     }
 }
 
+std::size_t PasswordGenerator::LongestPassword(const GenerationSettings& current) {
+    if (current.Standard) {
+        return current.StandardUseChar.Length;
+    }
+    std::size_t longest = 0;
+    const UseCharArray& list = current.CombinationUseChar;
+    for (std::size_t i = 0; i < list.GetCount(); ++i) {
+        const UseChar& record = list[i];
+        if (record.Fixed) {
+            longest += record.FixedString.length();
+        } else if (record.Dictionary) {
+            longest += static_cast<std::size_t>(std::max(record.DictionaryMax, 0));
+        } else {
+            longest += record.Length;
+        }
+    }
+    return longest;
+}
+
 bool PasswordGenerator::CheckSetting(GenerationReporter& reporter) const {
     const GenerationSettings& current = *settings;
     if (current.Standard) {
@@ -317,6 +337,14 @@ bool PasswordGenerator::CheckSetting(GenerationReporter& reporter) const {
     const auto drawsWords = [](const UseChar& record) {
         return !record.Fixed && record.Dictionary;
     };
+    if (const std::size_t longest = LongestPassword(current); longest > kMaxPasswordLength) {
+        reporter.ShowError(wxString::Format(
+            _("A password of these settings can be %s characters long; the longest made is %s "
+              "characters.\nPlease reconsider the setting"),
+            orlFormatNumber(static_cast<std::uint32_t>(std::min<std::size_t>(longest, UINT32_MAX))),
+            orlFormatNumber(kMaxPasswordLength)));
+        return false;
+    }
 
     // The dictionary is asked only when an item draws words, so that a list without any
     // never has it read.

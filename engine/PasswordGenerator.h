@@ -34,6 +34,16 @@ class PasswordGenerator {
         kDictionaryWord = -7,
     };
 
+    // The longest password made, in characters: far longer than any system takes (most stop at
+    // 64 to 256), and short enough that a batch of the most passwords (1000) stays within a few
+    // megabytes (16 MB of the toolkit's four-byte characters) and the field and the file that
+    // show and save it. Settings that could make a longer one are refused before anything is
+    // made.
+    static constexpr std::size_t kMaxPasswordLength = 4096;
+
+    // The most characters a password of the settings can have.
+    static std::size_t LongestPassword(const GenerationSettings& settings);
+
     // The time a batch spends making passwords again because they were made before; a batch
     // still finding duplicates after this long gives up.
     static constexpr std::chrono::milliseconds kBatchTimeLimit{1000};
@@ -71,7 +81,8 @@ class PasswordGenerator {
     bool IsSimplePassword(const wxString& password, int* code = nullptr, int level = 0) const;
     // The translated text of a result code.
     static wxString GetResultText(int code);
-    // False, after reporting why, when the combination settings cannot work.
+    // False, after reporting why, when the combination settings cannot work: passwords longer
+    // than kMaxPasswordLength, dictionary words without a dictionary, a bare word.
     bool CheckSetting(GenerationReporter& reporter) const;
 
     // --- Assembly -------------------------------------------------------------------------------

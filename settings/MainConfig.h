@@ -17,10 +17,9 @@ class MainConfig : public PasswordConfig {
     static constexpr std::size_t kMaxSymbolStrings = 9;
     static constexpr std::size_t kMaxFixedStrings = 10;
     // What the program writes stays far below what its settings reader accepts (a few
-    // megabytes at most against the reader's limit): a fixed text takes at most this many
-    // characters where it is typed, and the strength test's page keeps at most this many of
-    // the text typed into it.
-    static constexpr std::size_t kMaxFixedStringLength = 256;
+    // megabytes at most against the reader's limit): a fixed text takes at most
+    // kMaxFixedStringLength characters, and the strength test's page keeps at most this many
+    // of the text typed into it.
     static constexpr std::size_t kMaxStoredTestValueLength = 64 * 1024;
     // How long a copied password may stay on the clipboard when it is to be cleared.
     static constexpr int kMinClearClipboardSeconds = 5;

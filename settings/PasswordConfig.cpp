@@ -35,12 +35,18 @@ void LoadUseChar(const wxConfigBase& store, const wxString& group, UseChar& reco
     }
     orlConfig::ReadBool(store, group + "/UseAllKind", read.UseAllKind);
     orlConfig::ReadBool(store, group + "/Fixed", read.Fixed);
-    orlConfig::ReadString(store, group + "/FixedString", read.FixedString);
+    wxString fixed = read.FixedString;
+    orlConfig::ReadString(store, group + "/FixedString", fixed);
+    if (fixed.length() <= PasswordConfig::kMaxFixedStringLength) {
+        read.FixedString = fixed;
+    }
     orlConfig::ReadBool(store, group + "/Dictionary", read.Dictionary);
     int minimum = read.DictionaryMin;
     int maximum = read.DictionaryMax;
-    orlConfig::ReadInt(store, group + "/DictionaryMin", minimum);
-    orlConfig::ReadInt(store, group + "/DictionaryMax", maximum);
+    orlConfig::ReadIntRange(store, group + "/DictionaryMin", minimum, 0,
+                            PasswordConfig::kMaxDictionaryLength);
+    orlConfig::ReadIntRange(store, group + "/DictionaryMax", maximum, 0,
+                            PasswordConfig::kMaxDictionaryLength);
     if (minimum > 0 && maximum > 0) {
         read.DictionaryMin = std::min(minimum, maximum);
         read.DictionaryMax = std::max(minimum, maximum);

@@ -19,6 +19,11 @@ class PasswordConfig : public orlConfig {
   public:
     // Loading reads at most this many combination items; any further ones are left out.
     static constexpr std::size_t kMaxCombinationItems = 1000;
+    // A fixed text takes at most this many characters where it is typed, and a dictionary
+    // word's length range goes up to this; a stored value beyond them is taken as damaged and
+    // the item keeps its default, as with any other value the windows could not have made.
+    static constexpr std::size_t kMaxFixedStringLength = 256;
+    static constexpr int kMaxDictionaryLength = 100;
 
     // Sets every field to its default; the settings of the windows add theirs.
     virtual void SetDefaults();

@@ -386,6 +386,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EndedStart{"UnknownOption", {"-x"}, 2, false, "Unknown option 'x'"},
                     EndedStart{"MissingValue", {"!", "-i"}, 2, false, "requires a value"},
                     EndedStart{"Positional", {"extra"}, 2, false, "Unexpected parameter 'extra'"},
+                    EndedStart{"TooManyWords", std::vector<wxString>(300, "-v"), 2, false,
+                               "the command line has 302 words; it takes at most 256"},
                     EndedStart{"ShortVersion", {"-v"}, 0, true, ""},
                     EndedStart{"LongVersion", {"--version"}, 0, true, ""}),
     [](const testing::TestParamInfo<EndedStart>& info) { return std::string(info.param.name); });

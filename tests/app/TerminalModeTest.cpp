@@ -215,6 +215,21 @@ TEST_F(TerminalModeTest, GenerationThatCannotWorkSaysWhyOnStandardErrorOnly) {
     }
 }
 
+// Settings that could make a password longer than the longest made are refused before anything
+// is made: seventeen fixed texts of the longest a settings file keeps.
+TEST_F(TerminalModeTest, SettingsOfPasswordsTooLongAreRefusedBeforeAnyIsMade) {
+    std::string items;
+    for (int n = 1; n <= 17; ++n) {
+        items += Record(n, "Fixed=1\nFixedString=" + std::string(256, 'f') + "\n");
+    }
+    const testsupport::ProgramRun run =
+        Run({"-g", "--count=1000"}, Settings("Standard=0\n", items));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("A password of these settings can be 4", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("\nPlease reconsider the setting\n"), std::string::npos) << run.err;
+}
+
 TEST_F(TerminalModeTest, CheckReportsEveryTestableLineAndTheSummary) {
     struct Case {
         const char* name;
@@ -379,15 +394,21 @@ TEST_F(TerminalModeTest, WithoutADisplayTheWindowSaysSoAndAWrongCommandLineIsTol
         {"the window",
          {},
          1,
-         "tessarin: no display could be opened (DISPLAY is not set); --generate and --check "
-         "work without one"},
+         "tessarin: no display could be opened (DISPLAY is not set); --generate, --check and "
+         "--entropy work without one"},
         {"the version box",
          {"-v"},
          1,
-         "tessarin: no display could be opened (DISPLAY is not set); --generate and --check "
-         "work without one"},
+         "tessarin: no display could be opened (DISPLAY is not set); --generate, --check and "
+         "--entropy work without one"},
         {"an unknown option", {"-x"}, 2, "Unknown option 'x'"},
         {"a stray word", {"extra"}, 2, "Unexpected parameter 'extra'"},
+        // The toolkit's parser would take minutes over a hundred thousand such words; the
+        // command line counts the two words of the settings file too.
+        {"a command line too long for the window", std::vector<std::string>(300, "-v"), 2,
+         "the command line has 302 words; it takes at most 256"},
+        {"a command line too long for the terminal", std::vector<std::string>(257, "-gggg"), 2,
+         "the command line has 259 words; it takes at most 256"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,6 +12,7 @@
 #include "engine/Dictionary.h"
 #include "engine/OneWordDictionaryTest.h"
 #include "engine/PasswordGenerator.h"
+#include "framework/orlFormatNumber.h"
 #include "support/FixedIdentity.h"
 #include "support/TempDirectory.h"
 
@@ -483,6 +484,63 @@ TEST_F(CheckSettingTest, AcceptsTheStandardSpecificationWhateverTheList) {
     EXPECT_EQ(Check(), std::make_pair(true, Messages{}));  // no words at all
     LoadWords();
     EXPECT_EQ(Check(), std::make_pair(true, Messages{}));  // one bare word
+}
+
+// A password may be as long as kMaxPasswordLength and no longer, counting each element at its
+// longest: a fixed text's length, a word's longest length, a random run's length.
+TEST_F(CheckSettingTest, RefusesSettingsThatCouldMakeAPasswordLongerThanTheLongestMade) {
+    const UseChar fixed256 = [] {
+        UseChar record = FixedRecord();
+        record.FixedString = wxString(256, 'f');
+        return record;
+    }();
+    const UseChar random1 = [] {
+        UseChar record;
+        record.Length = 1;
+        return record;
+    }();
+    const UseChar word100 = [] {
+        UseChar record = WordRecord();
+        record.DictionaryMin = 3;
+        record.DictionaryMax = 100;
+        return record;
+    }();
+    struct Case {
+        const char* name;
+        std::vector<std::pair<UseChar, int>> items;  // each item and how many times
+        std::size_t longest;
+    };
+    const Case cases[] = {
+        {"sixteen texts of the longest", {{fixed256, 16}}, 4096},
+        {"one random character more", {{fixed256, 16}, {random1, 1}}, 4097},
+        {"words at their longest", {{word100, 41}}, 4100},
+        {"a thousand short items", {{random1, 1000}}, 1000},
+    };
+    settings.Standard = false;
+    settings.DeterSimplePassword = false;
+    LoadWords();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.CombinationUseChar.Clear();
+        for (const auto& [item, times] : c.items) {
+            for (int i = 0; i < times; ++i) {
+                settings.CombinationUseChar.Add(item);
+            }
+        }
+        EXPECT_EQ(PasswordGenerator::LongestPassword(settings), c.longest);
+        if (c.longest <= PasswordGenerator::kMaxPasswordLength) {
+            EXPECT_EQ(Check(), std::make_pair(true, Messages{}));
+            EXPECT_EQ(generator.MakePassword().length(), c.longest);
+        } else {
+            const std::string message =
+                wxString::Format(
+                    "A password of these settings can be %s characters long; the "
+                    "longest made is %s characters.\nPlease reconsider the setting",
+                    orlFormatNumber(static_cast<std::uint32_t>(c.longest)), orlFormatNumber(4096))
+                    .utf8_string();
+            EXPECT_EQ(Check(), std::make_pair(false, Messages{message}));
+        }
+    }
 }
 
 TEST_F(CheckSettingTest, RefusesDictionaryElementsWithoutWords) {

@@ -23,6 +23,15 @@ void CheckLimits(const MainConfig& config) {
     for (const wxString& text : config.FixedStrings) {
         FUZZ_CHECK(!text.empty());
     }
+    FUZZ_CHECK(config.CombinationUseChar.GetCount() <= MainConfig::kMaxCombinationItems);
+    for (std::size_t i = 0; i < config.CombinationUseChar.GetCount(); ++i) {
+        const UseChar& item = config.CombinationUseChar[i];
+        FUZZ_CHECK(item.FixedString.length() <= MainConfig::kMaxFixedStringLength);
+        FUZZ_CHECK(item.DictionaryMin >= 0 &&
+                   item.DictionaryMax <= MainConfig::kMaxDictionaryLength);
+        FUZZ_CHECK(item.DictionaryMin <= item.DictionaryMax);
+        FUZZ_CHECK(item.Length >= 1 && item.Length <= 20);
+    }
 }
 
 // A store in memory, read and written as the program's file store is: values as they stand.

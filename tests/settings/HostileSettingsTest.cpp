@@ -266,6 +266,44 @@ TEST_F(HostileSettingsTest, CombinationItemsBeyondTheMaximumAreLeftOut) {
     }
 }
 
+// An item's values are held to what the item dialog can make; a value beyond is taken as
+// damaged and the item keeps its default for it.
+TEST_F(HostileSettingsTest, ItemValuesBeyondWhatTheDialogMakesAreTakenAsDamaged) {
+    struct Case {
+        const char* name;
+        std::string fields;
+        std::size_t fixedLength;
+        int minimum;
+        int maximum;
+    };
+    const UseChar defaults;
+    const std::string longest(MainConfig::kMaxFixedStringLength, 'f');
+    const Case cases[] = {
+        {"the longest fixed text", "FixedString=" + longest + "\n", longest.size(),
+         defaults.DictionaryMin, defaults.DictionaryMax},
+        {"a fixed text one longer", "FixedString=" + longest + "g\n", 0, defaults.DictionaryMin,
+         defaults.DictionaryMax},
+        {"a fixed text of sixteen thousand", "FixedString=" + std::string(16000, 'f') + "\n", 0,
+         defaults.DictionaryMin, defaults.DictionaryMax},
+        {"the longest words", "DictionaryMin=100\nDictionaryMax=100\n", 0, 100, 100},
+        {"words one longer", "DictionaryMin=3\nDictionaryMax=101\n", 0, 3,
+         std::max(3, defaults.DictionaryMax)},
+        {"words of a billion letters", "DictionaryMin=1000000000\nDictionaryMax=1000000000\n", 0,
+         defaults.DictionaryMin, defaults.DictionaryMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.WriteFile("item.ini",
+                      std::string(kReadable) + "[CombinationUseChar/001]\nFixed=1\n" + c.fields);
+        const MainConfig loaded = LoadAtStart(dir.At("item.ini"));
+        ASSERT_EQ(loaded.CombinationUseChar.GetCount(), 1u);
+        const UseChar& item = loaded.CombinationUseChar[0];
+        EXPECT_EQ(item.FixedString.length(), c.fixedLength);
+        EXPECT_EQ(item.DictionaryMin, c.minimum);
+        EXPECT_EQ(item.DictionaryMax, c.maximum);
+    }
+}
+
 TEST_F(HostileSettingsTest, ASystemFileThatIsNotAPlainFileGivesNoRedirectWithoutWaiting) {
     ASSERT_EQ(mkfifo(dir.At("tools/orsystem.ini").fn_str(), 0600), 0);
     locator.Init("tessarin", dir.At("tools/tessarin"));

@@ -29,8 +29,9 @@ wxRadioButton* NewRadio(wxWindow* parent, wxWindowID id, const wxString& label, 
 // Starts 50 pixels wide, or as wide as the toolkit needs to show three digits beside its
 // arrow buttons when that is more (narrower, the buttons would be cut off).
 wxSpinCtrl* NewLengthSpin(wxWindow* parent, wxWindowID id) {
-    auto* spin = new wxSpinCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(50, -1),
-                                wxSP_ARROW_KEYS, 0, 100, 0, "wxSpinCtrl");
+    auto* spin =
+        new wxSpinCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(50, -1),
+                       wxSP_ARROW_KEYS, 0, MainConfig::kMaxDictionaryLength, 0, "wxSpinCtrl");
     const int width = std::max(50, spin->GetSizeFromTextSize(spin->GetTextExtent("100").x).x);
     spin->SetInitialSize(wxSize(width, -1));
     // What the user types stays there until OK judges it.

@@ -498,6 +498,22 @@ TEST_F(MainFrameTest, CombinationSettingsTheGeneratorRefusesAreReported) {
     EXPECT_TRUE(Text()->IsEmpty());
 }
 
+TEST_F(MainFrameTest, SettingsOfPasswordsTooLongAreReportedBeforeAnyIsMade) {
+    Config().Standard = false;
+    Config().PluralCreate = true;
+    Config().PluralCreateCount = 1000;
+    UseChar fixed;
+    fixed.Fixed = true;
+    fixed.FixedString = wxString(256, 'f');
+    for (int i = 0; i < 17; ++i) {
+        Config().CombinationUseChar.Add(fixed);
+    }
+    Open();
+    const wxString said = CreateExpectingError();
+    EXPECT_TRUE(said.StartsWith("A password of these settings can be 4")) << said;
+    EXPECT_TRUE(Text()->IsEmpty());
+}
+
 TEST_F(MainFrameTest, SaveWritesTheBatchForItsOwnerOnlyAndRemembersThePath) {
     TempDirectory temp;
     Config().PluralCreate = true;
