@@ -51,7 +51,7 @@ gboolean CloseOnSignal(gpointer data) {
 constexpr guint kCloseRetryMilliseconds = 20;
 
 gboolean CloseAgain(gpointer data) {
-    static_cast<App*>(data)->CloseOnRequest();
+    static_cast<App*>(data)->CloseOnRequestAgain();
     return G_SOURCE_REMOVE;
 }
 
@@ -163,8 +163,10 @@ void App::ExitMainLoop() {
 }
 
 void App::Finish() {
-    UnwatchSignals();
+    // A request to end still cancels the report of a failed save, which waits for the user.
+    finishing = true;
     SaveSettings(nullptr);
+    UnwatchSignals();
     // What the program put on the clipboard stays there for the other programs: the desktop's
     // clipboard manager, if there is one, is asked to keep it, but the close never waits long.
     HandClipboardToManager(std::chrono::seconds(1));
@@ -211,9 +213,10 @@ void App::CloseOnRequest() {
         }
     }
     const int native = orlCountNativeModalDialogs();
-    // Each loop runs this from a dispatch of its own: the main loop, then one for each dialog.
+    // Each loop runs this from a dispatch of its own: the main loop (until the shut-down),
+    // then one for each dialog.
     const int open = static_cast<int>(modal.size()) + native;
-    const bool settled = g_main_depth() == open + 1;
+    const bool settled = g_main_depth() == open + (finishing ? 0 : 1);
     if (open > 0 || !settled) {
         if (settled) {
             if (native > 0) {
@@ -222,8 +225,13 @@ void App::CloseOnRequest() {
                 modal.back()->EndModal(wxID_CANCEL);
             }
         }
-        g_timeout_add(kCloseRetryMilliseconds, CloseAgain, this);
+        if (closeRetry == 0 && !(finishing && open == 0)) {
+            closeRetry = g_timeout_add(kCloseRetryMilliseconds, CloseAgain, this);
+        }
         return;
+    }
+    if (finishing) {
+        return;  // the shut-down goes on from where the report was
     }
     if (wxWindow* window = GetTopWindow()) {
         window->Close(true);
@@ -238,6 +246,15 @@ void App::UnwatchSignals() {
         g_source_remove(source);
     }
     signalSources.clear();
+    if (closeRetry != 0) {
+        g_source_remove(closeRetry);
+        closeRetry = 0;
+    }
+}
+
+void App::CloseOnRequestAgain() {
+    closeRetry = 0;  // its source ends as this returns
+    CloseOnRequest();
 }
 
 void App::ShowVersion(const wxString& programDirectory) {

@@ -44,8 +44,11 @@ class App : public wxApp {
 
     // A request to end from outside (the session ending, a kill, Ctrl+C in the terminal):
     // open modal dialogs are cancelled, then the main window closes as the user would close
-    // it, so that the settings are written on the way out.
+    // it, so that the settings are written on the way out. During the shut-down it cancels the
+    // report of a failed save, and the shut-down goes on.
     void CloseOnRequest();
+    // The look again, a moment later, at a request to end while dialogs were being ended.
+    void CloseOnRequestAgain();
 
   private:
     void ShowVersion(const wxString& programDirectory);
@@ -58,4 +61,6 @@ class App : public wxApp {
     std::unique_ptr<wxSingleInstanceChecker> instanceChecker;
     int startExitStatus = 1;
     std::vector<unsigned> signalSources;
+    unsigned closeRetry = 0;  // the next look at a request to end, while one is due
+    bool finishing = false;   // the main loop has ended; Finish runs
 };

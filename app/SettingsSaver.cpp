@@ -25,16 +25,17 @@ bool SaveMainSettings(wxWindow* parent, const wxString& appName, const wxString&
         return true;
     }
 
-    const wxString message = wxString::Format(_("%s: The setting cannot be saved"), appName);
+    wxString message = wxString::Format(_("%s: The setting cannot be saved"), appName);
     if (refused || locator.IsFileStore(initialFile)) {
+        // Why goes with the message, which wraps; the report holds the path, whole on its line.
+        if (refused) {
+            message += "\n\n" +
+                       _("This file does not look like a settings file (it is too large or too "
+                         "long, it holds lines that a settings file does not have, or it is not a "
+                         "plain file). It was not read, and it is left as it is.");
+        }
         orlLogDialog report(parent, message);
         report.AddText(path, true);
-        if (refused) {
-            report.AddText(_("This file does not look like a settings file (it is too large or "
-                             "too long, it holds lines that a settings file does not have, or it "
-                             "is not a plain file). It was not read, and it is left as it is."),
-                           true);
-        }
         report.ShowModal();
     } else {
         orlShowError(parent, message);

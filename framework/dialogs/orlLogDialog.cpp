@@ -9,6 +9,7 @@
 #include "framework/dialogs/orlEndWithCancelOnClose.h"
 #include "framework/dialogs/orlMessagePictures.h"
 #include "framework/orlFonts.h"
+#include "framework/orlWrapText.h"
 
 wxIMPLEMENT_CLASS(orlLogDialog, wxDialog);
 
@@ -23,9 +24,12 @@ orlLogDialog::orlLogDialog(wxWindow* parent, const wxString& message)
     messageSizer->Add(new wxStaticBitmap(this, wxID_ANY, orlGetErrorBitmap(), wxDefaultPosition,
                                          wxDefaultSize, 0, "staticBitmap"),
                       0, wxALIGN_CENTER_VERTICAL, 0);
-    messageSizer->Add(new wxStaticText(this, wxID_ANY, message, wxDefaultPosition, wxDefaultSize, 0,
-                                       "staticText"),
-                      0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
+    auto* messageText = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                         wxDefaultSize, 0, "staticText");
+    // A long message goes on over several lines, no wider than the report beneath it, rather
+    // than make the dialog wider than the screen or be cut off.
+    messageText->SetLabel(orlWrapText(*messageText, message, FromDIP(kMessageWidth)));
+    messageSizer->Add(messageText, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
     topSizer->Add(messageSizer, 0, wxALL, 10);
 
     // Long lines are not wrapped, and the selection stays visible while OK has the focus.

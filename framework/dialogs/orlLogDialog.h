@@ -19,6 +19,10 @@ class orlLogDialog : public wxDialog {
     // wxID_OK for OK and wxID_CANCEL for Escape or the close box.
     int ShowModal() override;
 
+    // The widest the message goes before it takes another line, in pixels at the usual
+    // resolution: with the picture beside it, as wide as the report's least width.
+    static constexpr int kMessageWidth = 300;
+
   private:
     wxTextCtrl* report = nullptr;
     wxButton* okButton = nullptr;

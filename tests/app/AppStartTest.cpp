@@ -757,9 +757,16 @@ class DamagedSettingsTest : public AppStartTest {
                           report = ReportOf(dialog);
                           return wxID_OK;
                       }));
-        EXPECT_EQ(message.utf8_string(), "tessarin: The setting cannot be saved");
-        EXPECT_TRUE(report.Contains(file)) << report;
-        EXPECT_TRUE(report.Contains("does not look like a settings file")) << report;
+        EXPECT_TRUE(message.StartsWith("tessarin: The setting cannot be saved\n\n")) << message;
+        // The explanation, wrapped over lines, whole to its last word.
+        wxString unwrapped = message;
+        unwrapped.Replace("\n", " ");
+        EXPECT_TRUE(
+            unwrapped.Contains("does not look like a settings file (it is too large or too "
+                               "long,"))
+            << message;
+        EXPECT_TRUE(unwrapped.EndsWith("It was not read, and it is left as it is.")) << message;
+        EXPECT_EQ(report, file);
         std::ifstream in(file.utf8_string(), std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged) << "left as it was";
     }

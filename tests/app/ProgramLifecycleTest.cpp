@@ -37,6 +37,13 @@ using testsupport::ReadFile;
 
 constexpr int kLimitMilliseconds = 60000;
 
+// The program's window of that title, once it is shown.
+Window WindowTitled(const testsupport::BackgroundProgram& program, const char* title) {
+    return testsupport::WaitForWindowOf(
+        program.Pid(), [title](const std::string& shown) { return shown == title; },
+        std::chrono::milliseconds(kLimitMilliseconds));
+}
+
 std::set<std::string> FilesUnder(const std::string& root) {
     std::set<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -64,6 +71,13 @@ class ProgramLifecycleTest : public testing::Test {
             changes["PATH"] = path;
         }
         return testsupport::EnvironmentWith(changes);
+    }
+
+    // The window program on the settings of the test, its standard error kept.
+    testsupport::BackgroundProgram StartWindow(const std::vector<std::string>& environment) const {
+        return testsupport::BackgroundProgram({buildfacts::kExecutable, "-i", SettingsPath()},
+                                              environment, dir.Root().utf8_string(),
+                                              At("program.err"));
     }
 
     void ExpectNothingWritten() const {
@@ -125,9 +139,7 @@ TEST_F(ProgramLifecycleTest, ARequestToEndClosesTheWindowAndWritesTheSettings) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         fs::remove(SettingsPath());
-        testsupport::BackgroundProgram program({buildfacts::kExecutable, "-i", SettingsPath()},
-                                               Environment(), dir.Root().utf8_string(),
-                                               At("program.err"));
+        testsupport::BackgroundProgram program = StartWindow(Environment());
         ASSERT_TRUE(program.Started());
         // The single-instance name is taken once a request to end is safe to send.
         ASSERT_TRUE(program.WaitForDirectory(
@@ -164,13 +176,9 @@ TEST_F(ProgramLifecycleTest, TheWindowAppearsWithoutLoadingOpenGL) {
                                       {"XDG_CONFIG_HOME", At("config")},
                                       {"NO_AT_BRIDGE", "1"},
                                       {"GDK_GL", ""}});
-    testsupport::BackgroundProgram program({buildfacts::kExecutable, "-i", SettingsPath()},
-                                           environment, dir.Root().utf8_string(),
-                                           At("program.err"));
+    testsupport::BackgroundProgram program = StartWindow(environment);
     ASSERT_TRUE(program.Started());
-    const Window frame = testsupport::WaitForWindowOf(
-        program.Pid(), [](const std::string& title) { return title == "tessarin"; },
-        std::chrono::milliseconds(kLimitMilliseconds));
+    const Window frame = WindowTitled(program, "tessarin");
     ASSERT_NE(frame, None) << program.Errors();
 
     const std::vector<std::string> maps =
@@ -199,14 +207,9 @@ TEST_F(ProgramLifecycleTest, ARequestToEndCancelsTheOpenDialogsFirst) {
     const std::chrono::milliseconds limit(kLimitMilliseconds);
     // The password goes straight to the clipboard, which shows when the window answers keys.
     dir.WriteFile("settings.ini", "NonShow=1\n");
-    testsupport::BackgroundProgram program({buildfacts::kExecutable, "-i", SettingsPath()},
-                                           Environment(), dir.Root().utf8_string(),
-                                           At("program.err"));
+    testsupport::BackgroundProgram program = StartWindow(Environment());
     ASSERT_TRUE(program.Started());
-    const auto titled = [](const char* title) {
-        return [title](const std::string& shown) { return shown == title; };
-    };
-    const Window frame = testsupport::WaitForWindowOf(program.Pid(), titled("tessarin"), limit);
+    const Window frame = WindowTitled(program, "tessarin");
     ASSERT_NE(frame, None) << program.Errors();
     ASSERT_TRUE(testsupport::PressKeyForNewClipboardOwner(frame, XK_Return, limit))
         << program.Errors();
@@ -215,16 +218,14 @@ TEST_F(ProgramLifecycleTest, ARequestToEndCancelsTheOpenDialogsFirst) {
     for (const KeySym key : {XK_Tab, XK_Tab, XK_space}) {
         ASSERT_TRUE(testsupport::PressKeyIn(frame, key));
     }
-    const Window preferences =
-        testsupport::WaitForWindowOf(program.Pid(), titled("Preferences"), limit);
+    const Window preferences = WindowTitled(program, "Preferences");
     ASSERT_NE(preferences, None) << program.Errors();
     // From the list of pages to the capital letters, whose text is selected on the way in and
     // rubbed out; OK then complains in a box of its own.
     for (const KeySym key : {XK_Tab, XK_BackSpace, XK_Return}) {
         ASSERT_TRUE(testsupport::PressKeyIn(preferences, key));
     }
-    ASSERT_NE(testsupport::WaitForWindowOf(program.Pid(), titled("Error"), limit), None)
-        << program.Errors();
+    ASSERT_NE(WindowTitled(program, "Error"), None) << program.Errors();
 
     ASSERT_TRUE(program.Signal(SIGTERM));
     ASSERT_TRUE(program.WaitForExit(kLimitMilliseconds)) << program.Errors();
@@ -232,6 +233,24 @@ TEST_F(ProgramLifecycleTest, ARequestToEndCancelsTheOpenDialogsFirst) {
     const std::string settings = ReadFile(SettingsPath());
     EXPECT_NE(settings.find("\nCapitalLetter=ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"), std::string::npos)
         << "the emptied field was cancelled: " << settings;
+}
+
+// The report that the settings cannot be saved waits for the user at the end; a request to end
+// cancels it, and the program ends, leaving the file it could not write as it was.
+TEST_F(ProgramLifecycleTest, ARequestToEndCancelsTheReportOfAFailedSaveAtTheEnd) {
+    const std::string damaged = "this is not a settings file\n";
+    dir.WriteFile("settings.ini", damaged);
+    testsupport::BackgroundProgram program = StartWindow(Environment());
+    ASSERT_TRUE(program.Started());
+    ASSERT_NE(WindowTitled(program, "tessarin"), None) << program.Errors();
+    // The first request closes the window; the save then fails and says so.
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    ASSERT_NE(WindowTitled(program, "Error"), None) << program.Errors();
+
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    ASSERT_TRUE(program.WaitForExit(kLimitMilliseconds)) << program.Errors();
+    EXPECT_EQ(program.Status(), 0) << program.Errors();
+    EXPECT_EQ(ReadFile(SettingsPath()), damaged);
 }
 
 // A copy of the program with a word list of its own beside it. The link's directory and the

@@ -87,6 +87,44 @@ TEST_F(LogDialogTest, PutsTheMessageBesideTheErrorPictureAboveAnEmptyReportAndOk
     EXPECT_EQ(bell.Rings(), 0) << "the bell waits for ShowModal";
 }
 
+// A message longer than the report is wide goes on over lines, every character of it shown
+// and no line wider than the report, with or without spaces between its words; the dialog stays
+// as wide as a short message leaves it.
+TEST_F(LogDialogTest, ALongMessageWrapsWholeWithinTheWidthOfTheReport) {
+    const wxString messages[] = {
+        "tessarin: The setting cannot be saved\n\nThis file does not look like a settings file "
+        "(it is too large or too long, it holds lines that a settings file does not have, or it "
+        "is not a plain file). It was not read, and it is left as it is.",
+        wxString::FromUTF8(
+            "tessarin: 設定を保存できません\n\nこのファイルは設定ファイルではないよ"
+            "うです(大きすぎるか長すぎる、設定ファイルにはない行を含む、または通常"
+            "のファイルではありません)。読み込まれておらず、そのまま残してあります。"),
+    };
+    const auto withoutSpace = [](wxString text) {
+        text.Replace("\n", "");
+        text.Replace(" ", "");
+        return text;
+    };
+    orlLogDialog shortOne(Frame(), "The setting cannot be saved.");
+    for (const wxString& text : messages) {
+        SCOPED_TRACE(text.utf8_string());
+        orlLogDialog dialog(Frame(), text);
+        ShowOnScreen(&dialog);
+        auto* message =
+            dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("staticText", &dialog));
+        ASSERT_NE(message, nullptr);
+        const wxString shown = message->GetLabel();
+        EXPECT_GE(shown.Freq('\n'), 4) << shown;
+        EXPECT_EQ(withoutSpace(shown), withoutSpace(text)) << "every character, in order";
+        const int width = dialog.FromDIP(orlLogDialog::kMessageWidth);
+        for (const wxString& line : wxSplit(shown, '\n', '\0')) {
+            EXPECT_LE(message->GetTextExtent(line).x, width) << line;
+        }
+        EXPECT_LE(message->GetRect().GetRight(), dialog.GetClientSize().x) << "nothing cut off";
+        EXPECT_EQ(dialog.GetSize().x, shortOne.GetSize().x) << "as wide as the report makes it";
+    }
+}
+
 TEST_F(LogDialogTest, GrowsWithItsReportButNeverBelowItsFittedSize) {
     orlLogDialog dialog(Frame(), "Message");
     ShowOnScreen(&dialog);
