@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+
+#include "framework/orlLinkRule.h"
 
 orlPlainFile::~orlPlainFile() {
     if (fd >= 0) {
@@ -17,8 +20,15 @@ orlPlainFileRead orlPlainFile::Open(const wxString& path, std::uint64_t maxSize)
         close(fd);
     }
     size = 0;
-    // Non-blocking, so that a pipe put where a file was expected cannot stall the open.
-    fd = open(path.fn_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // Links in the path are followed under the rule for shared directories; the open
+    // follows none itself. Non-blocking, so that a pipe put where a file was expected cannot
+    // stall the open.
+    std::string resolved;
+    if (!orlResolveLinks(std::string(path.fn_str()), geteuid(), resolved)) {
+        errno = EACCES;
+        return orlPlainFileRead::Unopened;
+    }
+    fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         return orlPlainFileRead::Unopened;
     }

@@ -1,6 +1,7 @@
 // Reads plain files, never waiting on what stands in a file's place (a pipe, a device) and
 // never reading more than the caller can hold: whole into memory with one open, or piece by
-// piece through an open orlPlainFile.
+// piece through an open orlPlainFile. Links in the path are followed under the rule for
+// shared directories (orlResolveLinks): another user's link in /tmp leads nowhere.
 #pragma once
 
 #include <wx/string.h>
@@ -10,7 +11,8 @@
 #include <vector>
 
 enum class orlPlainFileRead {
-    Unopened,    // the file cannot be opened: missing, or not readable by this user
+    Unopened,    // the file cannot be opened: missing, not readable by this user, or behind a
+                 // link that may not be followed
     Refused,     // not a plain file, or longer than the caller's limit; nothing was read
     Incomplete,  // fewer bytes could be read than the file's size; bytes holds those read
     Complete,    // bytes holds the whole file

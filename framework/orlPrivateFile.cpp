@@ -8,9 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <string>
+
+#include "framework/orlLinkRule.h"
 
 namespace {
 
@@ -55,50 +56,6 @@ std::string DirectoryOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The kernel's rule for links in shared directories: a link in a sticky directory that
-// everyone may write is followed only when it belongs to the directory's owner or to the
-// user who follows it, so that no other user's link there can point a save elsewhere.
-bool MayFollow(const std::string& link, const struct stat& linkInfo) {
-    struct stat directory {};
-    if (stat(DirectoryOf(link).c_str(), &directory) != 0) {
-        return false;
-    }
-    const bool shared = (directory.st_mode & S_ISVTX) != 0 && (directory.st_mode & S_IWOTH) != 0;
-    return !shared || linkInfo.st_uid == directory.st_uid ||
-           linkInfo.st_uid == g_steps->GetUserId();
-}
-
-// The file the name stands for: a symbolic link is followed to its target, which need not
-// exist yet. Other names stay as they are. False when a link may not be followed, or when
-// the links do not end.
-bool ResolveLinks(const std::string& path, std::string& resolved) {
-    std::string current = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        struct stat info {};
-        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            resolved = current;
-            return true;
-        }
-        if (!MayFollow(current, info)) {
-            return false;
-        }
-        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX),
-                           '\0');
-        const ssize_t length = readlink(current.c_str(), target.data(), target.size());
-        if (length <= 0) {
-            return false;
-        }
-        target.resize(static_cast<std::size_t>(length));
-        if (target.front() != '/') {
-            const std::size_t slash = current.rfind('/');
-            target = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) +
-                     target;
-        }
-        current = target;
-    }
-    return false;
 }
 
 bool IsTemporaryName(std::string_view name) {
@@ -214,8 +171,9 @@ bool orlWritePrivateFile(const wxString& path, std::string_view bytes) {
     if (given.length() == 0) {
         return false;
     }
+    // The file a link anywhere in the path leads to, if the rule lets every link be followed.
     std::string target;
-    if (!ResolveLinks(std::string(given.data(), given.length()), target)) {
+    if (!orlResolveLinks(std::string(given.data(), given.length()), g_steps->GetUserId(), target)) {
         return false;
     }
     const std::string name = NameOf(target);

@@ -40,8 +40,8 @@ void orlSetFileSteps(orlFileSteps* steps);
 // every moment. The new file is created readable and writable by its owner only, whatever the
 // umask, and named ".tessarin-save-" with six letters or digits; a file it replaces passes on
 // its permissions where they are stricter. When `path` is a symbolic link, the file it points
-// to is replaced and the link kept; a link in a sticky directory that everyone may write is
-// followed only when it belongs to the directory's owner or to the user. Before writing, the
+// to is replaced and the link kept; links anywhere in the path are followed under the rule for
+// shared directories (orlResolveLinks), for the user the steps report. Before writing, the
 // temporary files of saves into the same directory that were killed are removed: those of
 // this user that no running save holds locked.
 // False when `path` stands for something other than a plain file (a directory, a pipe, a

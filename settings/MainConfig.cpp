@@ -86,7 +86,9 @@ bool MainConfig::Load(const wxConfigBase& store) {
         *font = orlFontOnThisDesktop(*font, fallback);
     }
     ReadInt(store, "PreferencePage", PreferencePage);
+    // The strength test's page keeps the start of a longer text, and so does the reading.
     ReadString(store, "StrengthCheckTestValue", StrengthCheckTestValue);
+    StrengthCheckTestValue.Truncate(kMaxStoredTestValueLength);
 
     wxArrayString loaded;
     ReadStringArray(store, "SymbolStrings", loaded);
@@ -107,14 +109,19 @@ bool MainConfig::Load(const wxConfigBase& store) {
             if (FixedStrings.size() >= kMaxFixedStrings) {
                 break;
             }
-            if (!entry.empty()) {
+            // The item dialog takes no longer fixed text: a longer entry is taken as damaged.
+            if (!entry.empty() && entry.length() <= kMaxFixedStringLength) {
                 FixedStrings.Add(entry);
             }
         }
     }
     ReadBool(store, "BeepOnCreate", BeepOnCreate);
     ReadBool(store, "BeepOnCopy", BeepOnCopy);
-    ReadString(store, "SaveFileName", SaveFileName);
+    wxString saveFileName = SaveFileName;
+    ReadString(store, "SaveFileName", saveFileName);
+    if (saveFileName.length() < kMaxPathLength) {
+        SaveFileName = saveFileName;
+    }
     ReadBool(store, "ClearClipboard", ClearClipboard);
     ReadIntRange(store, "ClearClipboardSeconds", ClearClipboardSeconds, kMinClearClipboardSeconds,
                  kMaxClearClipboardSeconds);

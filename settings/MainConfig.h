@@ -21,6 +21,8 @@ class MainConfig : public PasswordConfig {
     // kMaxFixedStringLength characters, and the strength test's page keeps at most this many
     // of the text typed into it.
     static constexpr std::size_t kMaxStoredTestValueLength = 64 * 1024;
+    // The system's longest path, with its closing zero: a longer file name is taken as damaged.
+    static constexpr std::size_t kMaxPathLength = 4096;
     // How long a copied password may stay on the clipboard when it is to be cleared.
     static constexpr int kMinClearClipboardSeconds = 5;
     static constexpr int kMaxClearClipboardSeconds = 300;

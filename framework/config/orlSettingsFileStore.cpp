@@ -15,6 +15,7 @@ orlSettingsFileStore::orlSettingsFileStore(const wxString& package, const wxStri
 }
 
 bool orlSettingsFileStore::Flush(bool) {
+    beyondLimits = false;
     // What stands at the path now, which may not be what was read when the store was made.
     switch (orlCheckSettingsFile(local)) {
         case orlSettingsFileState::Refused:
@@ -31,5 +32,10 @@ bool orlSettingsFileStore::Flush(bool) {
     const wxStreamBuffer* buffer = text.GetOutputStreamBuffer();
     const std::string_view bytes(static_cast<const char*>(buffer->GetBufferStart()),
                                  static_cast<std::size_t>(text.GetSize()));
+    // Whatever is saved reads back.
+    if (!orlIsReadableSettingsText(bytes)) {
+        beyondLimits = true;
+        return false;
+    }
     return orlWritePrivateFile(local, bytes);
 }

@@ -14,9 +14,15 @@ class orlSettingsFileStore : public wxFileConfig {
     // Writes every group to a new private file beside the local file and renames it over that
     // file (through a symbolic link to its target). False, touching nothing, when the local file
     // is not a plain file, cannot be read or does not look like a settings file
-    // (orlCheckSettingsFile), or when a step of the writing fails.
+    // (orlCheckSettingsFile), when the file written would be one that is not read again (too
+    // large, too long or too deep: entries of others kept from the file can take it there), or
+    // when a step of the writing fails.
     bool Flush(bool currentOnly = false) override;
+
+    // Whether the last flush wrote nothing because the file would not be read again.
+    bool WasBeyondLimits() const { return beyondLimits; }
 
   private:
     wxString local;
+    bool beyondLimits = false;
 };

@@ -1,6 +1,7 @@
 #include "framework/config/orlSystemConfig.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wx/debug.h>
 #include <wx/fileconf.h>
 #include <wx/filefn.h>
@@ -21,6 +22,7 @@
 #include "framework/config/orlSettingsFileStore.h"
 #include "framework/orlFileName.h"
 #include "framework/orlIdentity.h"
+#include "framework/orlLinkRule.h"
 #include "framework/orlPlainFile.h"
 
 namespace {
@@ -75,13 +77,14 @@ bool IsPlainUtf8(std::string_view text) {
 }
 
 // What the toolkit's parser would face in the text: its lines that hold something, its
-// deepest group header (the number of levels in the name of a "[...]" line: the pieces between
-// slashes that hold something, so "a//b" is two levels, and a backslash escapes the character
-// after it, which for a slash still separates levels), and whether it reads
-// as a settings file at all: UTF-8 text whose every line is a group header "[...]", an entry
-// "key=value", a comment ("#" or ";") or blank.
+// longest line, its deepest group header (the number of levels in the name of a "[...]" line: the
+// pieces between slashes that hold something, so "a//b" is two levels, and a backslash escapes the
+// character after it, which for a slash still separates levels), and whether it reads as a settings
+// file at all: UTF-8 text whose every line is a group header "[...]", an entry "key=value", a
+// comment ("#" or ";") or blank.
 struct TextShape {
     int lines = 0;
+    std::size_t longestLine = 0;  // in bytes, without the line's end
     int deepest = 0;
     bool settingsLike = true;
 };
@@ -99,8 +102,12 @@ TextShape ShapeOf(std::string_view text) {
     bool escaped = false;  // after a backslash in a header
     int depth = 0;
     char wanted = 0;  // what the line still lacks: "]" for a header, "=" for an entry
-    for (const char c : text) {
+    std::size_t lineBegin = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         if (c == '\n' || c == '\r') {
+            shape.longestLine = std::max(shape.longestLine, at - lineBegin);
+            lineBegin = at + 1;
             shape.settingsLike = shape.settingsLike && wanted == 0;
             wanted = 0;
             lineStart = true;
@@ -141,8 +148,14 @@ TextShape ShapeOf(std::string_view text) {
             }
         }
     }
+    shape.longestLine = std::max(shape.longestLine, text.size() - lineBegin);
     shape.settingsLike = shape.settingsLike && wanted == 0;
     return shape;
+}
+
+// The path without links, when every link in it may be followed (orlResolveLinks).
+bool ResolveLinks(const wxString& path, std::string& resolved) {
+    return orlResolveLinks(std::string(path.fn_str()), geteuid(), resolved);
 }
 
 // A file store for the package (no vendor) over the local and global files. Values are taken
@@ -158,8 +171,12 @@ std::unique_ptr<wxConfigBase> OpenFileStore(const wxString& package, const wxStr
 }  // namespace
 
 orlSettingsFileState orlCheckSettingsFile(const wxString& path, orlSettingsText kind) {
+    std::string resolved;
+    if (!ResolveLinks(path, resolved)) {
+        return orlSettingsFileState::Unreadable;
+    }
     struct stat info {};
-    if (stat(path.fn_str(), &info) != 0) {
+    if (stat(resolved.c_str(), &info) != 0) {
         return orlSettingsFileState::Missing;
     }
     if (S_ISDIR(info.st_mode)) {
@@ -175,12 +192,20 @@ orlSettingsFileState orlCheckSettingsFile(const wxString& path, orlSettingsText 
         case orlPlainFileRead::Complete:
             break;
     }
-    const TextShape shape = ShapeOf(std::string_view(text.data(), text.size()));
-    return (kind == orlSettingsText::Settings && !shape.settingsLike) ||
-                   shape.lines > orlSystemConfig::kMaxLines ||
-                   shape.deepest > orlSystemConfig::kMaxGroupDepth
-               ? orlSettingsFileState::Refused
-               : orlSettingsFileState::Usable;
+    return orlIsReadableSettingsText(std::string_view(text.data(), text.size()), kind)
+               ? orlSettingsFileState::Usable
+               : orlSettingsFileState::Refused;
+}
+
+bool orlIsReadableSettingsText(std::string_view text, orlSettingsText kind) {
+    if (text.size() > orlSystemConfig::kMaxFileSize) {
+        return false;
+    }
+    const TextShape shape = ShapeOf(text);
+    return (kind == orlSettingsText::Any || shape.settingsLike) &&
+           shape.lines <= orlSystemConfig::kMaxLines &&
+           shape.longestLine <= orlSystemConfig::kMaxLineLength &&
+           shape.deepest <= orlSystemConfig::kMaxGroupDepth;
 }
 
 wxString orlGetExecutablePath(const wxString& argv0) {
@@ -308,7 +333,13 @@ std::unique_ptr<wxConfigBase> orlSystemConfig::OpenForReading(const wxString& in
 }
 
 std::unique_ptr<wxConfigBase> orlSystemConfig::Open(const wxString& initialFile,
-                                                    const wxString& file) const {
+                                                    const wxString& path) const {
+    // The toolkit reads the file by a name without links, which it then cannot follow.
+    std::string resolved;
+    if (!ResolveLinks(path, resolved)) {
+        return nullptr;
+    }
+    const wxString file(resolved.c_str(), *wxConvFileName);
     if (IsBlank(GetConfigFileName(initialFile))) {
         // No global file of its own: the toolkit's machine-wide one for the package.
         return OpenFileStore(package, file, wxEmptyString,

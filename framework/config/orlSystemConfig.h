@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 // The path of the running program as the system reports it (absolute, links resolved);
 // argv0 itself when the system cannot tell.
@@ -38,16 +39,25 @@ enum class orlSettingsText {
 // without waiting: a pipe or a device is never read.
 orlSettingsFileState orlCheckSettingsFile(const wxString& path,
                                           orlSettingsText text = orlSettingsText::Settings);
+// Whether a file of this text would be read (its size, its lines, its depth and, for a
+// settings file, what its lines hold): what the store writes is held to this as well.
+bool orlIsReadableSettingsText(std::string_view text,
+                               orlSettingsText kind = orlSettingsText::Settings);
 
 class orlSystemConfig {
   public:
-    // Settings files are a few kilobytes; the most this program writes (a thousand combination
-    // items of thirteen lines with fixed texts of the longest, and the strength test's text at
-    // its longest) under three megabytes and fifteen thousand lines. The toolkit's parser slows
-    // down with the square of the entries of a group and recurses once per group level when it
-    // lets go of a file, so a larger, longer or deeper file is taken as damaged.
+    // Settings files are a few kilobytes; the most this program writes of its own (a thousand
+    // combination items of thirteen lines with fixed texts of the longest, the strength test's
+    // text and the histories at their longest) under three megabytes and fifteen thousand
+    // lines, no line much over a quarter of a megabyte. The toolkit's parser slows down with the
+    // square of the entries of a group, recurses once per group level when it lets go of a
+    // file, and copies the lines beside every entry it writes, so a larger, longer or deeper
+    // file, or one with longer lines, is taken as damaged. Entries of others that a file holds
+    // are kept when it is written again, and could take it beyond these limits: such a file is
+    // not written.
     static constexpr std::uint64_t kMaxFileSize = 16 * 1024 * 1024;
     static constexpr int kMaxLines = 32 * 1024;
+    static constexpr std::size_t kMaxLineLength = 1024 * 1024;  // bytes
     static constexpr int kMaxGroupDepth = 64;
 
     orlSystemConfig() = default;

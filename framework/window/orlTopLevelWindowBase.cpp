@@ -22,7 +22,7 @@ bool ReadWindowInfo(const wxConfigBase& config, const wxString& key, orlWindowIn
         return false;
     }
     orlConfig::ReadString(config, key + "/Keyword", info.Keyword);
-    if (info.Keyword.empty()) {
+    if (info.Keyword.empty() || info.Keyword.length() > orlTopLevelWindowBase::kMaxKeywordLength) {
         return false;
     }
     orlWindowConfig::ReadPoint(config, key + "/PosMargin", info.PosMargin);
@@ -173,7 +173,7 @@ bool orlTopLevelWindowBase::LoadWindowInfoList(const wxConfigBase& config, const
     if (!Exists(config, path)) {
         return true;
     }
-    for (int number = 1;; ++number) {
+    for (int number = 1; GetWindowInfoCount() < kMaxWindowInfos; ++number) {
         const wxString key = NumberedKey(path, number);
         if (!Exists(config, key)) {
             break;

@@ -41,8 +41,14 @@ class orlTopLevelWindowBase : public orlWindowConfig {
     // The explicit key when one is set, else the prefix followed by the current title.
     wxString GetWindowInfoKey(const wxTopLevelWindow* window) const;
 
+    // A file holds the records of the program's few windows, under their titles in each
+    // language it ran in: more records, or longer keys, are not the program's.
+    static constexpr std::size_t kMaxWindowInfos = 64;
+    static constexpr std::size_t kMaxKeywordLength = 256;
+
     // Replaces the registry by the records stored under the group `path`. Records without a
-    // key are skipped; the first missing number ends the list.
+    // key or with a longer one are skipped; the first missing number ends the list, and so does
+    // the most records.
     static bool LoadWindowInfoList(const wxConfigBase& config, const wxString& path);
     // Replaces the group `path` by the records of the registry, numbered from 1 in order.
     // False at the first store operation that fails.

@@ -741,8 +741,14 @@ class DamagedSettingsTest : public AppStartTest {
         ExpectReportedAndLeftAlone(file, words, damaged);
     }
 
+    // The explanation of a file that was not read.
+    static constexpr const char* kNotRead[] = {
+        "does not look like a settings file (it is too large or too long,",
+        "It was not read, and it is left as it is."};
+
     void ExpectReportedAndLeftAlone(const wxString& file, const std::vector<wxString>& words,
-                                    const std::string& damaged) {
+                                    const std::string& damaged,
+                                    const char* const (&explanation)[2] = kNotRead) {
         {
             std::ofstream out(file.utf8_string(), std::ios::binary);
             out << damaged;
@@ -761,11 +767,8 @@ class DamagedSettingsTest : public AppStartTest {
         // The explanation, wrapped over lines, whole to its last word.
         wxString unwrapped = message;
         unwrapped.Replace("\n", " ");
-        EXPECT_TRUE(
-            unwrapped.Contains("does not look like a settings file (it is too large or too "
-                               "long,"))
-            << message;
-        EXPECT_TRUE(unwrapped.EndsWith("It was not read, and it is left as it is.")) << message;
+        EXPECT_TRUE(unwrapped.Contains(explanation[0])) << message;
+        EXPECT_TRUE(unwrapped.EndsWith(explanation[1])) << message;
         EXPECT_EQ(report, file);
         std::ifstream in(file.utf8_string(), std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged) << "left as it was";
@@ -786,6 +789,20 @@ TEST_F(DamagedSettingsTest, APictureNamedAsTheSettingsFile) {
     const wxString file = dir.At("picture.png");
     ExpectReportedAndLeftAlone(file, {"tessarin", "-i", file},
                                std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20));
+}
+
+// A file that is read, but holds so much that the program does not use that the settings added
+// to it would make a file too long to read again, is not written; the user learns why.
+TEST_F(DamagedSettingsTest, AFileThatSavedWouldNotReadBack) {
+    std::string full;
+    for (int line = 0; line < orlSystemConfig::kMaxLines; ++line) {
+        full += "K" + std::to_string(line) + "=1\n";
+    }
+    const wxString file = dir.At("settings.ini");
+    static constexpr const char* kNotWritten[] = {
+        "Saved, this file would be too large or too long to be read again",
+        "It was not written, and it is left as it is."};
+    ExpectReportedAndLeftAlone(file, {"tessarin", "-i", file}, full, kNotWritten);
 }
 
 // A directory where the settings file belongs is reported, and the failed save leaves no

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/BuildFacts.h"
+#include "support/OtherUser.h"
 #include "support/ProcessFacts.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
@@ -106,8 +107,16 @@ class TerminalModeTest : public testing::Test {
         if (!settings.empty()) {
             home.WriteFile("settings.ini", settings);
         }
+        return RunOn(SettingsPath(), options, input, streams);
+    }
+
+    // Runs the program with the settings file at the path and no display.
+    testsupport::ProgramRun RunOn(const std::string& settingsPath,
+                                  const std::vector<std::string>& options,
+                                  const std::string& input = {},
+                                  const testsupport::StandardStreams& streams = {}) {
         std::vector<std::string> words = {program->At("tessarin").utf8_string(), "-i",
-                                          SettingsPath()};
+                                          settingsPath};
         words.insert(words.end(), options.begin(), options.end());
         return testsupport::RunProgram(
             words,
@@ -792,6 +801,31 @@ TEST_F(TerminalModeTest, TheDictionaryIsReadOnlyWhenTheSettingsNeedItsWords) {
         EXPECT_NE(run.out, "");
         EXPECT_EQ(reads, c.reads);
     }
+}
+
+// Another user's link in a shared directory such as /tmp cannot choose the settings the
+// passwords are made from, wherever it stands in the path; the user's own link can.
+TEST_F(TerminalModeTest, SettingsBehindAnotherUsersLinkInASharedDirectoryAreNotRead) {
+    home.MakeDir("victim");
+    home.WriteFile("victim/settings.ini",
+                   Settings("Standard=0\n", Record(1, "Fixed=1\nFixedString=chosen\n")));
+    home.MakeDir("shared");
+    home.MakeLink(home.At("victim"), "shared/dir");
+    ASSERT_EQ(chmod(home.At("shared").fn_str(), 01777), 0);
+    const std::string path = home.At("shared/dir/settings.ini").utf8_string();
+
+    ASSERT_EQ(
+        lchown(home.At("shared/dir").fn_str(), testsupport::kOtherUser, testsupport::kOtherGroup),
+        0);
+    const testsupport::ProgramRun refused = RunOn(path, {"-g"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "tessarin: the settings file " + path + " cannot be read\n");
+
+    ASSERT_EQ(lchown(home.At("shared/dir").fn_str(), geteuid(), getegid()), 0);
+    const testsupport::ProgramRun followed = RunOn(path, {"-g"});
+    EXPECT_EQ(followed.status, 0) << followed.err;
+    EXPECT_EQ(followed.out, "chosen\n");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/OtherUser.h"
 #include "support/ScopedUmask.h"
 #include "support/TempDirectory.h"
 #include "support/WatchedFileSteps.h"
@@ -181,9 +182,8 @@ TEST(orlWritePrivateFileTest, ADirectoryThatRefusesTheFileKeepsTheOldFileAndGets
     }
 }
 
-// The unprivileged user and group the tests hand files and links to.
-constexpr uid_t kOtherUser = 65534;
-constexpr gid_t kOtherGroup = 65534;
+using testsupport::kOtherGroup;
+using testsupport::kOtherUser;
 
 // Runs the write in a child process with the steps watched, ended just before the step.
 // The child's exit code: WatchedFileSteps::kKilled when it was ended there.
@@ -301,7 +301,7 @@ TEST(orlWritePrivateFileTest, SomethingOtherThanAPlainFileIsNeverReplaced) {
 
 // The kernel's rule for links in shared directories such as /tmp: a link in a sticky
 // directory that everyone may write is followed only when it belongs to the directory's owner
-// or to the user who follows it.
+// or to the user who follows it, whether it names the file or a directory on its path.
 TEST(orlWritePrivateFileTest, ALinkInASharedDirectoryIsFollowedOnlyWhenItsOwnerIsTrusted) {
     struct Case {
         const char* why;
@@ -325,25 +325,37 @@ TEST(orlWritePrivateFileTest, ALinkInASharedDirectoryIsFollowedOnlyWhenItsOwnerI
          kOtherUser,
          true},
     };
+    struct Place {
+        const char* link;    // in the shared directory
+        const char* target;  // of the link, from there
+        const char* saved;   // the name the save is given
+    };
+    const Place places[] = {
+        {"list.txt", "../real/list.txt", "shared/list.txt"},
+        {"dir", "../real", "shared/dir/list.txt"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        TempDirectory dir;
-        dir.MakeDir("real");
-        dir.WriteFile("real/list.txt", "old\n");
-        dir.MakeDir("shared");
-        dir.MakeLink("../real/list.txt", "shared/list.txt");
-        if (c.linkOwner) {
-            ASSERT_EQ(lchown(dir.At("shared/list.txt").fn_str(), *c.linkOwner, kOtherGroup), 0);
-        }
-        if (c.directoryOwner) {
-            ASSERT_EQ(chown(dir.At("shared").fn_str(), *c.directoryOwner, kOtherGroup), 0);
-        }
-        ASSERT_EQ(chmod(dir.At("shared").fn_str(), c.directoryMode), 0);
+        for (const Place& place : places) {
+            SCOPED_TRACE(std::string(c.why) + ", saved as " + place.saved);
+            TempDirectory dir;
+            dir.MakeDir("real");
+            dir.WriteFile("real/list.txt", "old\n");
+            dir.MakeDir("shared");
+            const wxString link = wxString("shared/") + place.link;
+            dir.MakeLink(place.target, link);
+            if (c.linkOwner) {
+                ASSERT_EQ(lchown(dir.At(link).fn_str(), *c.linkOwner, kOtherGroup), 0);
+            }
+            if (c.directoryOwner) {
+                ASSERT_EQ(chown(dir.At("shared").fn_str(), *c.directoryOwner, kOtherGroup), 0);
+            }
+            ASSERT_EQ(chmod(dir.At("shared").fn_str(), c.directoryMode), 0);
 
-        EXPECT_EQ(orlWritePrivateFile(dir.At("shared/list.txt"), "new\n"), c.followed);
-        EXPECT_TRUE(IsLink(dir.At("shared/list.txt")));
-        EXPECT_EQ(ReadBytes(dir.At("real/list.txt")), c.followed ? "new\n" : "old\n");
-        EXPECT_EQ(NamesIn(dir.At("real")), std::vector<std::string>{"list.txt"});
+            EXPECT_EQ(orlWritePrivateFile(dir.At(place.saved), "new\n"), c.followed);
+            EXPECT_TRUE(IsLink(dir.At(link)));
+            EXPECT_EQ(ReadBytes(dir.At("real/list.txt")), c.followed ? "new\n" : "old\n");
+            EXPECT_EQ(NamesIn(dir.At("real")), std::vector<std::string>{"list.txt"});
+        }
     }
 }
 

@@ -1,14 +1,16 @@
 // Fuzz target: the main settings loaded from a settings file of arbitrary bytes, through the
 // same file store the program reads (it refuses bytes that are not a settings file's text).
-// Loading keeps every limited value within its limits, and what it loaded survives being saved
-// and loaded again unchanged.
+// Loading keeps every limited value within its limits, what it loaded survives being saved
+// and loaded again unchanged, and the file it would write of its own is one it reads.
 #include <wx/fileconf.h>
 #include <wx/mstream.h>
 
 #include <memory>
+#include <string_view>
 
 #include "FuzzSupport.h"
 #include "framework/config/orlSystemConfig.h"
+#include "framework/window/orlTopLevelWindowBase.h"
 #include "settings/MainConfig.h"
 
 namespace {
@@ -21,7 +23,15 @@ void CheckLimits(const MainConfig& config) {
     FUZZ_CHECK(config.SymbolStrings.size() <= MainConfig::kMaxSymbolStrings);
     FUZZ_CHECK(config.FixedStrings.size() <= MainConfig::kMaxFixedStrings);
     for (const wxString& text : config.FixedStrings) {
-        FUZZ_CHECK(!text.empty());
+        FUZZ_CHECK(!text.empty() && text.length() <= MainConfig::kMaxFixedStringLength);
+    }
+    FUZZ_CHECK(config.StrengthCheckTestValue.length() <= MainConfig::kMaxStoredTestValueLength);
+    FUZZ_CHECK(config.SaveFileName.length() < MainConfig::kMaxPathLength);
+    FUZZ_CHECK(orlTopLevelWindowBase::GetWindowInfoCount() <=
+               orlTopLevelWindowBase::kMaxWindowInfos);
+    for (std::size_t i = 0; i < orlTopLevelWindowBase::GetWindowInfoCount(); ++i) {
+        FUZZ_CHECK(orlTopLevelWindowBase::GetWindowInfo(i).Keyword.length() <=
+                   orlTopLevelWindowBase::kMaxKeywordLength);
     }
     FUZZ_CHECK(config.CombinationUseChar.GetCount() <= MainConfig::kMaxCombinationItems);
     for (std::size_t i = 0; i < config.CombinationUseChar.GetCount(); ++i) {
@@ -69,6 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::unique_ptr<wxFileConfig> memory = MemoryStore();
     FUZZ_CHECK(config.Save(*memory));
+    // What the program writes of its own is always read again.
+    wxMemoryOutputStream text;
+    FUZZ_CHECK(memory->Save(text));
+    const wxStreamBuffer* buffer = text.GetOutputStreamBuffer();
+    FUZZ_CHECK(orlIsReadableSettingsText(
+        std::string_view(static_cast<const char*>(buffer->GetBufferStart()),
+                         static_cast<std::size_t>(text.GetSize()))));
     MainConfig reloaded;
     reloaded.SetDefaults();
     reloaded.Load(*memory);

@@ -6,18 +6,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/codes/orlCharCode.h"
+#include "framework/config/orlSettingsFileStore.h"
 #include "framework/config/orlSystemConfig.h"
 #include "framework/window/orlDisplayList.h"
 #include "framework/window/orlTopLevelWindowBase.h"
 #include "settings/MainConfig.h"
 #include "support/FixedIdentity.h"
 #include "support/TempDirectory.h"
+#include "support/TextFiles.h"
 #include "support/orlWindowTestSupport.h"
 
 namespace {
@@ -131,6 +134,12 @@ TEST_F(HostileSettingsTest, FilesTakenAsDamagedAreNeitherReadNorWrittenOver) {
              d.WriteFile(path.AfterLast('/'),
                          kReadable + NestedGroup(orlSystemConfig::kMaxGroupDepth + 1));
          }},
+        {"one line a byte too long",
+         [](const TempDirectory& d, const wxString& path) {
+             d.WriteFile(path.AfterLast('/'),
+                         kReadable + "Other=" +
+                             std::string(orlSystemConfig::kMaxLineLength - 5, 'v') + "\n");
+         }},
         {"one line too many",
          [](const TempDirectory& d, const wxString& path) {
              std::string text = kReadable;
@@ -240,7 +249,9 @@ TEST_F(HostileSettingsTest, LongNamesAndValuesWithinTheLimitsAreReadAndSavedAgai
     MainConfig loaded = LoadAtStart(path);
     EXPECT_FALSE(loaded.Standard);
     EXPECT_EQ(loaded.PluralCreateCount, 7);
-    EXPECT_EQ(loaded.StrengthCheckTestValue, wxString(longValue));
+    // The strength test's page keeps the start of a longer text, and so does the reading.
+    const wxString kept = wxString(longValue).Left(MainConfig::kMaxStoredTestValueLength);
+    EXPECT_EQ(loaded.StrengthCheckTestValue, kept);
 
     // The exit save writes over the file and keeps what it did not know.
     loaded.PluralCreateCount = 8;
@@ -252,7 +263,125 @@ TEST_F(HostileSettingsTest, LongNamesAndValuesWithinTheLimitsAreReadAndSavedAgai
     }
     const MainConfig again = LoadAtStart(path);
     EXPECT_EQ(again.PluralCreateCount, 8);
-    EXPECT_EQ(again.StrengthCheckTestValue, wxString(longValue));
+    EXPECT_EQ(again.StrengthCheckTestValue, kept);
+}
+
+// Every value at the longest the windows let it be, in the characters that take the most room
+// in the file: whatever the program saves, it reads back as it was.
+TEST_F(HostileSettingsTest, TheLargestSettingsTheWindowsAllowAreSavedAndReadBack) {
+    const auto wide = [](std::size_t length) {
+        return wxString(wxUniChar(0x1F511), length);  // four bytes in UTF-8
+    };
+    // The printable ASCII characters from the given one on, then the rest: every symbol
+    // string takes all of them, in an order of its own.
+    const auto printable = [](int first) {
+        wxString text;
+        for (int n = 0; n < 95; ++n) {
+            text += wxUniChar(32 + (first + n) % 95);
+        }
+        return text;
+    };
+    MainConfig largest;
+    largest.SetDefaults();
+    largest.CapitalLetter = printable(1);
+    largest.SmallLetter = printable(2);
+    largest.Numeric = printable(3);
+    largest.StandardUseChar.SymbolString = printable(4);
+    UseChar item;
+    item.Length = 20;
+    item.SymbolString = printable(60);  // backslashes and quotes, which the file escapes
+    item.Fixed = true;
+    item.FixedString = wide(MainConfig::kMaxFixedStringLength);
+    item.Dictionary = true;
+    item.DictionaryMin = item.DictionaryMax = MainConfig::kMaxDictionaryLength;
+    largest.CombinationUseChar.Add(item, MainConfig::kMaxCombinationItems);
+    largest.StrengthCheckTestValue = wide(MainConfig::kMaxStoredTestValueLength);
+    for (std::size_t n = 0; n < MainConfig::kMaxSymbolStrings; ++n) {
+        largest.SymbolStrings.Add(printable(static_cast<int>(n) + 5));
+    }
+    for (std::size_t n = 0; n < MainConfig::kMaxFixedStrings; ++n) {
+        largest.FixedStrings.Add(wide(MainConfig::kMaxFixedStringLength - n));
+    }
+    largest.SaveFileName = "/" + wide(MainConfig::kMaxPathLength - 2);
+    for (std::size_t n = 0; n < orlTopLevelWindowBase::kMaxWindowInfos; ++n) {
+        orlWindowInfo info(wide(orlTopLevelWindowBase::kMaxKeywordLength - n));
+        info.Size = wxSize(800, 600);
+        orlTopLevelWindowBase::AppendWindowInfo(info);
+    }
+
+    const wxString path = dir.At("largest.ini");
+    {
+        auto store = locator.Create(path);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(largest.Save(*store));
+        ASSERT_TRUE(store->Flush());
+    }
+    orlTopLevelWindowBase::ClearWindowInfoList();
+    EXPECT_EQ(orlCheckSettingsFile(path), orlSettingsFileState::Usable);
+    EXPECT_TRUE(LoadAtStart(path).IsEqual(largest));
+    ASSERT_EQ(orlTopLevelWindowBase::GetWindowInfoCount(), orlTopLevelWindowBase::kMaxWindowInfos);
+    EXPECT_EQ(orlTopLevelWindowBase::GetWindowInfo(0).Keyword,
+              wide(orlTopLevelWindowBase::kMaxKeywordLength));
+}
+
+// A file that is read but holds much that the program does not use: the settings added to it
+// would make a file that is not read again, so the save writes nothing and says why.
+TEST_F(HostileSettingsTest, ASaveThatWouldNotBeReadAgainWritesNothing) {
+    std::string mostLines;
+    for (int n = 0; n < orlSystemConfig::kMaxLines; ++n) {
+        mostLines += "K" + std::to_string(n) + "=1\n";
+    }
+    // In a group of its own, after the settings: the toolkit copies the lines beside each entry
+    // it adds, which would take seconds beside lines of a megabyte.
+    std::string mostBytes = "[Other]\n";  // in lines of the most bytes
+    for (int n = 0; mostBytes.size() < orlSystemConfig::kMaxFileSize; ++n) {
+        const std::string key = "Other" + std::to_string(n) + "=";
+        const std::size_t room = orlSystemConfig::kMaxFileSize - mostBytes.size() - 1;
+        const std::size_t line = std::min(room, orlSystemConfig::kMaxLineLength);
+        mostBytes += key + std::string(line - key.size(), 'v') + "\n";
+    }
+    for (const std::string* text : {&mostLines, &mostBytes}) {
+        SCOPED_TRACE(text == &mostLines ? "the most lines" : "the most bytes");
+        dir.WriteFile("full.ini", *text);
+        const wxString path = dir.At("full.ini");
+        ASSERT_EQ(orlCheckSettingsFile(path), orlSettingsFileState::Usable);
+        MainConfig settings;
+        settings.SetDefaults();
+
+        auto store = locator.Create(path);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(settings.Save(*store));
+        EXPECT_FALSE(store->Flush());
+        const auto* file = dynamic_cast<const orlSettingsFileStore*>(store.get());
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(file->WasBeyondLimits());
+        EXPECT_TRUE(testsupport::ReadFile(path.utf8_string()) == *text) << "left as it was";
+    }
+}
+
+// What the windows keep besides the combination list is held to what they can make as well: a
+// longer value is taken as damaged, or, for the strength test's text, kept to its start.
+TEST_F(HostileSettingsTest, HistoriesNamesAndWindowRecordsBeyondWhatTheWindowsMakeAreLeftOut) {
+    const std::string longestFixed(MainConfig::kMaxFixedStringLength, 'f');
+    const std::string longestPath = "/" + std::string(MainConfig::kMaxPathLength - 2, 'p');
+    std::string text = "SaveFileName=" + longestPath + "q\n";
+    text += "[FixedStrings]\n001=" + longestFixed + "g\n002=" + longestFixed + "\n";
+    const std::string longKeyword(orlTopLevelWindowBase::kMaxKeywordLength + 1, 'k');
+    const std::size_t stored = orlTopLevelWindowBase::kMaxWindowInfos + 10;
+    for (std::size_t n = 1; n <= stored; ++n) {
+        text += wxString::Format("[liborl/orlTopLevelWindow/%03zu]\n", n).utf8_string();
+        text += "Keyword=" + (n == 1 ? longKeyword : "window " + std::to_string(n)) + "\n";
+    }
+    dir.WriteFile("long.ini", text);
+    const MainConfig loaded = LoadAtStart(dir.At("long.ini"));
+    ASSERT_EQ(loaded.FixedStrings.size(), 1u);
+    EXPECT_EQ(loaded.FixedStrings[0], wxString(longestFixed));
+    EXPECT_EQ(loaded.SaveFileName, MainConfig().SaveFileName);
+    ASSERT_EQ(orlTopLevelWindowBase::GetWindowInfoCount(), orlTopLevelWindowBase::kMaxWindowInfos);
+    EXPECT_EQ(orlTopLevelWindowBase::GetWindowInfo(0).Keyword, "window 2");
+
+    dir.WriteFile("path.ini", "SaveFileName=" + longestPath + "\n");
+    EXPECT_EQ(LoadAtStart(dir.At("path.ini")).SaveFileName, wxString(longestPath));
 }
 
 TEST_F(HostileSettingsTest, CombinationItemsBeyondTheMaximumAreLeftOut) {

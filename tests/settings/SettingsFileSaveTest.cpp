@@ -17,14 +17,15 @@
 #include <vector>
 
 #include "framework/config/orlSystemConfig.h"
+#include "support/OtherUser.h"
 #include "support/ScopedUmask.h"
 #include "support/TempDirectory.h"
 #include "support/WatchedFileSteps.h"
 
 namespace {
 
-constexpr uid_t kOtherUser = 65534;
-constexpr gid_t kOtherGroup = 65534;
+using testsupport::kOtherGroup;
+using testsupport::kOtherUser;
 
 const std::string kOldSettings = "[Main]\nPluralCreateCount=3\n";
 
