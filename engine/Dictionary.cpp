@@ -15,7 +15,26 @@ Dictionary& Dictionary::Get() {
     return dictionary;
 }
 
+Dictionary::Change::Change(Dictionary& dictionary)
+    : dictionary(dictionary), outermost(dictionary.changer.load() != std::this_thread::get_id()) {
+    if (outermost) {
+        ++dictionary.changesWaiting;
+        dictionary.access.lock();
+        --dictionary.changesWaiting;
+        dictionary.changer = std::this_thread::get_id();
+    }
+    dictionary.settled = false;
+}
+
+Dictionary::Change::~Change() {
+    if (outermost) {
+        dictionary.changer = std::thread::id();
+        dictionary.access.unlock();
+    }
+}
+
 bool Dictionary::Load(const wxString& directoryPath) {
+    const Change change(*this);
     const wxString path = directoryPath;  // the argument may be the directory member itself
     Clear();
     directory = path;
@@ -29,12 +48,14 @@ bool Dictionary::Load(const wxString& directoryPath) {
 }
 
 void Dictionary::LoadWhenUsed(const wxString& directoryPath) {
+    const Change change(*this);
     Clear();
     directory = directoryPath;
     waiting = true;
 }
 
 void Dictionary::Clear() {
+    const Change change(*this);
     waiting = false;
     directory.clear();
     files.clear();
@@ -43,13 +64,28 @@ void Dictionary::Clear() {
     maxLength = 0;
 }
 
+void Dictionary::Settle() const {
+    // The words stay the same: only how they are held changes.
+    Dictionary& self = const_cast<Dictionary&>(*this);
+    const Change change(self);
+    LoadIfWaiting();
+    for (const auto& set : sets) {
+        if (set) {
+            set->GetCount();  // asking settles it
+        }
+    }
+    self.settled = true;
+}
+
 bool Dictionary::LoadDirectory(const wxString& directoryPath) {
+    const Change change(*this);
     LoadIfWaiting();
     WordFileWalk walk;
     return walk.Walk(directoryPath, [this](const wxString& path) { return LoadFile(path); });
 }
 
 bool Dictionary::LoadFile(const wxString& path) {
+    const Change change(*this);
     LoadIfWaiting();
     files.Add(path);
     // The words join their sets' blocks; each set makes its table when first asked.

@@ -1,14 +1,19 @@
 // The store of dictionary words: every word file ("*.dic") under the dictionary directory,
 // by word length. The generator draws dictionary elements from it and the simple-password
 // check looks candidates up in it. The program has one, Dictionary::Get(); tests make their
-// own.
+// own. One thread changes it and asks about it (the user-interface thread); another thread
+// may ask about a settled dictionary while it holds a Reading.
 #pragma once
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/WordSet.h"
@@ -39,6 +44,25 @@ class Dictionary {
         }
     }
     void Clear();
+
+    // Loads what LoadWhenUsed left waiting and puts every word in its table, so that asking
+    // about the words changes nothing until the dictionary is changed again.
+    void Settle() const;
+    bool IsSettled() const { return settled; }
+
+    // Asking from another thread: while a Reading is held the dictionary does not change. A
+    // change (on the changing thread) waits for the Readings to end, and says meanwhile that
+    // it waits, so that a reader can stop early. Under a Reading a reader asks about a settled
+    // dictionary only (IsSettled).
+    class Reading {
+      public:
+        explicit Reading(const Dictionary& dictionary) : lock(dictionary.access) {}
+
+      private:
+        std::shared_lock<std::shared_mutex> lock;
+    };
+    // Whether a change waits for the Readings to end.
+    bool IsChangeWaiting() const { return changesWaiting.load(std::memory_order_relaxed) > 0; }
 
     // Adds the word files of the directory and of its subdirectories down to eight levels
     // below it, reading at most 10000 directory entries in all (WordFileWalk); each real
@@ -84,6 +108,19 @@ class Dictionary {
     std::size_t GetMemoryUse() const;
 
   private:
+    // Held while the dictionary changes, once for the outermost of the changes a change makes.
+    class Change {
+      public:
+        explicit Change(Dictionary& dictionary);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+      private:
+        Dictionary& dictionary;
+        bool outermost;
+    };
+
     // The set of the length, made when the first word of that length comes.
     WordSet& SetFor(std::uint32_t length);
     const WordSet* SetOf(std::uint32_t length) const;
@@ -94,4 +131,9 @@ class Dictionary {
     std::uint32_t minLength = 0;
     std::uint32_t maxLength = 0;
     bool waiting = false;  // the files of the directory are still to be read
+    bool settled = false;  // nothing waits to be read or to join a table
+
+    mutable std::shared_mutex access;
+    std::atomic<int> changesWaiting{0};
+    std::atomic<std::thread::id> changer{};  // the thread within a change
 };

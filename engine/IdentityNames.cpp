@@ -9,7 +9,8 @@ namespace identitynames {
 
 namespace {
 
-// Not guarded: the check runs on the user-interface thread only.
+// One for each thread that runs the check: the window's, and the one that works out the
+// strength beside it.
 struct Cache {
     unsigned generation = 0;
     bool haveUser = false;
@@ -19,7 +20,7 @@ struct Cache {
 };
 
 Cache& CurrentCache() {
-    static Cache cache;
+    thread_local Cache cache;
     const unsigned generation = orlGetIdentityGeneration();
     if (cache.generation != generation) {
         cache.generation = generation;

@@ -1,5 +1,7 @@
-// Where the generator's randomness comes from. The process has one random state: the
-// operating system's cryptographic generator, unless a test has put a source of its own in.
+// Where the generator's randomness comes from: the operating system's cryptographic
+// generator, unless a source of its own has been put in on the drawing thread (by a test, or
+// by a computation that draws from a seeded source of its own). Only the user-interface thread
+// draws from the system's generator; a source put in on one thread serves that thread alone.
 #pragma once
 
 #include <cstdint>
@@ -18,18 +20,18 @@ namespace RandomState {
 void Seed();
 bool IsSeeded();
 
-// The source every draw of the process comes from: an installed one, else the system's
-// generator (prepared on first use if nobody seeded it).
+// The source the calling thread's draws come from: the one installed on it, else the
+// system's generator (prepared on first use if nobody seeded it).
 RandomSource& Current();
 
-// Makes every draw of the process come from the given source, until it is replaced;
+// Makes every draw of the calling thread come from the given source, until it is replaced;
 // a null source goes back to the system's generator. Returns the source it replaces.
 RandomSource* Install(RandomSource* source);
 
 }  // namespace RandomState
 
-// Installs a source for the lifetime of this object: for tests, and for a computation that
-// draws from a seeded source of its own.
+// Installs a source on the calling thread for the lifetime of this object: for tests, and for
+// a computation that draws from a seeded source of its own.
 class ScopedRandomSource {
   public:
     explicit ScopedRandomSource(RandomSource& source) : previous(RandomState::Install(&source)) {}

@@ -6,16 +6,19 @@
 namespace RandomState {
 namespace {
 
-// The process-wide random state. Only the user-interface thread draws.
+// The process's random state: the system's generator, which only the user-interface thread
+// draws from (another thread that draws puts a source of its own in first).
 struct State {
     std::unique_ptr<SystemRandomSource> system;
-    RandomSource* installed = nullptr;
 };
 
 State& TheState() {
     static State state;
     return state;
 }
+
+// The source put in on this thread, if any.
+thread_local RandomSource* installed = nullptr;
 
 }  // namespace
 
@@ -31,18 +34,16 @@ bool IsSeeded() {
 }
 
 RandomSource& Current() {
-    State& state = TheState();
-    if (state.installed) {
-        return *state.installed;
+    if (installed) {
+        return *installed;
     }
     Seed();
-    return *state.system;
+    return *TheState().system;
 }
 
 RandomSource* Install(RandomSource* source) {
-    State& state = TheState();
-    RandomSource* previous = state.installed;
-    state.installed = source;
+    RandomSource* previous = installed;
+    installed = source;
     return previous;
 }
 

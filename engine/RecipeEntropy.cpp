@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <compare>
+#include <functional>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -155,7 +156,8 @@ struct Estimate {
 // square-free part has coefficient (count)_|T| * prod_{j in T} r_j(u) for the set T.
 class ElementModel {
   public:
-    explicit ElementModel(const ElementKey& key) : length(key.length) {
+    ElementModel(const ElementKey& key, const std::function<bool()>& stop)
+        : length(key.length), stop(stop) {
         if (key.guaranteed) {
             kindPools = key.pools;
             kinds = kindPools.size();
@@ -196,6 +198,9 @@ class ElementModel {
     double TextCount() const {
         return std::pow(static_cast<double>(characters.size()), static_cast<double>(length));
     }
+
+    // Whether the evaluation is to end now: the figures worked out then mean nothing.
+    bool Stopped() const { return stop && stop(); }
 
     // The entropy without the check.
     Estimate Entropy(std::uint32_t seed) const {
@@ -480,6 +485,9 @@ class ElementModel {
             }
             SetPolynomial next;
             for (std::uint32_t count = 0; count <= left; ++count) {
+                if (u < 2 && Stopped()) {
+                    return;
+                }
                 Multiply(prefix, table[count], next);
                 self(self, u + 1, left - count, logWeight + factors[count], next);
             }
@@ -512,7 +520,7 @@ class ElementModel {
         std::vector<std::size_t> kindOrder(kinds);
         double sum = 0;
         double sumOfSquares = 0;
-        for (std::uint32_t n = 0; n < kArrangementSample; ++n) {
+        for (std::uint32_t n = 0; n < kArrangementSample && !Stopped(); ++n) {
             std::fill(counts.begin(), counts.end(), 0);
             // The kept kinds: all of them, or a uniform choice of length of them.
             std::iota(kindOrder.begin(), kindOrder.end(), std::size_t{0});
@@ -536,6 +544,7 @@ class ElementModel {
     }
 
     std::uint32_t length;
+    const std::function<bool()>& stop;
     std::size_t kinds = 0;  // kept slots' kinds: 0 when every position draws from combined
     std::vector<std::wstring> kindPools;
     std::wstring combined;
@@ -601,7 +610,7 @@ ElementFigure CheckedFigure(const ElementModel& model, PasswordGenerator& genera
     double sumAll = 0;
     double sumOfSquares = 0;
     double sumPassed = 0;
-    while (drawn < share || (passed == 0 && drawn < limit)) {
+    while ((drawn < share || (passed == 0 && drawn < limit)) && !model.Stopped()) {
         const wxString made = generator.MakeRandomElement(record, settings.Pools);
         const std::wstring_view text(made.wc_str(), made.length());
         const double surprisal = model.Surprisal(text);
@@ -702,17 +711,26 @@ RecipeEntropy ComputeRecipeEntropy(const GenerationSettings& settings, const Dic
     const std::uint32_t share =
         judged == 0 ? 0 : std::max(sampleSize / judged, std::min(kMinimumShare, sampleSize));
     double variance = 0;
+    RecipeEntropy stopped;
+    stopped.stopped = true;
     for (const auto& [key, items] : elements) {
-        const ElementModel model(key);
+        const ElementModel model(key, options.stop);
+        if (model.Stopped()) {
+            return stopped;
+        }
         ElementFigure figure;
         if (check && key.length >= kShortestJudged) {
             figure = CheckedFigure(model, generator, *items.record, share,
                                    std::max(share, sampleSize), options.seed);
-            if (!figure.valid) {
-                return {};
-            }
         } else {
             figure.entropy = model.Entropy(options.seed);
+        }
+        // What a stopped evaluation worked out means nothing.
+        if (model.Stopped()) {
+            return stopped;
+        }
+        if (!figure.valid) {
+            return {};
         }
         result.bits += items.count * figure.entropy.bits;
         result.passShare *= std::pow(figure.passShare, items.count);

@@ -89,6 +89,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/GenerationSettings.h"
 
@@ -100,6 +101,9 @@ struct EntropyOptions {
     // The texts run through the check in one evaluation, shared among the different random
     // elements (at least 32 each, or all of them when fewer).
     std::uint32_t sampleSize = 512;
+    // Asked every few microseconds of the work, when set: once it answers true the evaluation
+    // ends at once, with no figure (RecipeEntropy::stopped).
+    std::function<bool()> stop;
 };
 
 struct RecipeEntropy {
@@ -115,12 +119,15 @@ struct RecipeEntropy {
     double passShare = 1;
     // The standard error of bits from the sampling; 0 when the figure is exact.
     double errorBits = 0;
+    // The evaluation was stopped before its end (EntropyOptions::stop); valid is false.
+    bool stopped = false;
 };
 
 // The entropy of one password that a generator with these settings and this dictionary makes.
 // The dictionary is only read (one waiting to be loaded is loaded, as the generator would).
-// For the user-interface thread, like the generator: while it samples, its own source stands
-// in for the process's random source.
+// While it samples, its own source stands in for the random source of the thread it runs on;
+// on another thread than the one that changes the dictionary, it runs under a Reading of a
+// settled dictionary (EntropyWorker does so).
 RecipeEntropy ComputeRecipeEntropy(const GenerationSettings& settings, const Dictionary& dictionary,
                                    const EntropyOptions& options = EntropyOptions());
 

@@ -2,9 +2,11 @@
 
 #include <wx/utils.h>
 
+#include <atomic>
+
 namespace {
 
-unsigned generation = 0;
+std::atomic<unsigned> generation{0};  // read by the threads that cache the names
 
 std::unique_ptr<orlIdentity>& TheIdentity() {
     static std::unique_ptr<orlIdentity> identity = std::make_unique<orlIdentity>();

@@ -6,7 +6,9 @@
 # check against `pwgen -s -y 20 1000`, and with the level-2 check against `apg -r` over the same
 # word list; and the time to the main window's first appearance against a one-frame program of
 # the toolkit and against a frame holding the same controls as the main window, with no work of
-# the program's own (under Xvfb, on a new display and on one in use).
+# the program's own (under Xvfb, on a new display and on one in use), and on the display in use
+# the longest the main window keeps an event waiting while it works out the strength of the
+# settings that take longest.
 # TESSARIN_BENCH_RUNS sets the runs of each side (21).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -69,6 +71,10 @@ case ${TESSARIN_BENCH_WINDOW_PART:-} in
         # What the program's own start-up adds to what GTK takes to make and show its controls.
         side_a=window_tessarin side_b=window_controls compare \
             "the main window against a frame with its controls, $TESSARIN_BENCH_WINDOW_PART display (at most 1.15 in use)"
+        if [[ $TESSARIN_BENCH_WINDOW_PART == in-use ]]; then
+            # The longest an event waits while the strength is worked out (at most 100 ms).
+            HOME=$scratch/home "$build_dir/bench/strength_wait"
+        fi
         exit 0
         ;;
 esac

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/PasswordGenerator.h"
@@ -195,6 +196,27 @@ TEST(RandomState, SeedPreparesTheSystemSourceOnceAndInstalledSourcesWinUntilRemo
         EXPECT_EQ(&RandomState::Current(), &outer);
     }
     EXPECT_EQ(&RandomState::Current(), system);
+}
+
+// A source put in on one thread serves that thread alone: a computation that draws from a
+// seeded source of its own beside the window never hands the window's passwords its draws.
+TEST(RandomState, ASourcePutInOnOneThreadServesThatThreadAlone) {
+    RandomSource* system = &RandomState::Current();
+    ScriptedRandomSource mine{1};
+    ScopedRandomSource scope(mine);
+    RandomSource* seenThere = nullptr;
+    RandomSource* putInThere = nullptr;
+    std::thread other([&] {
+        seenThere = &RandomState::Current();
+        ScriptedRandomSource theirs{2};
+        ScopedRandomSource theirScope(theirs);
+        putInThere = &RandomState::Current();
+    });
+    other.join();
+    EXPECT_EQ(seenThere, system);
+    EXPECT_NE(putInThere, nullptr);
+    EXPECT_NE(putInThere, system);
+    EXPECT_EQ(&RandomState::Current(), &mine) << "the other thread's source never came here";
 }
 
 TEST(SystemRandomSource, WordsAcrossManyBlocksDoNotRepeat) {

@@ -433,6 +433,35 @@ TEST_F(RecipeEntropyTest, TheSampleIsItsOwnAndRepeatable) {
     EXPECT_NEAR(first.bits, other.bits, 4 * std::hypot(first.errorBits, other.errorBits));
 }
 
+// The window asks again as the user changes the settings: the evaluation under way is stopped
+// at once when asked, with no figure, and one never stopped gives the figure it always gives.
+TEST_F(RecipeEntropyTest, AStopEndsTheWorkAtOnceWithNoFigure) {
+    ScriptedRandomSource noDraws;
+    ScopedRandomSource scope(noDraws);
+    const GenerationSettings settings =
+        List(testsupport::OwnSymbolItems(20), CharacterPools(), true);
+    const RecipeEntropy whole = ComputeRecipeEntropy(settings, dictionary);
+    ASSERT_TRUE(whole.valid);
+
+    for (const int askedBeforeStop : {0, 1, 50, 5000}) {
+        SCOPED_TRACE(askedBeforeStop);
+        int asked = 0;
+        EntropyOptions options;
+        options.stop = [&] { return ++asked > askedBeforeStop; };
+        const RecipeEntropy stopped = ComputeRecipeEntropy(settings, dictionary, options);
+        EXPECT_TRUE(stopped.stopped);
+        EXPECT_FALSE(stopped.valid);
+        // Each level of the work under way asks once more as it ends.
+        EXPECT_LE(asked, askedBeforeStop + 5) << "the work went on after the stop";
+    }
+
+    EntropyOptions never;
+    never.stop = [] { return false; };
+    const RecipeEntropy again = ComputeRecipeEntropy(settings, dictionary, never);
+    EXPECT_FALSE(again.stopped);
+    EXPECT_EQ(again.bits, whole.bits);
+}
+
 // Settings the generator refuses, or cannot make a password from, give no figure; a chosen
 // kind with an empty pool matters only where a position is kept for it.
 TEST_F(RecipeEntropyTest, GivesNoFigureWhereTheGeneratorMakesNoPassword) {

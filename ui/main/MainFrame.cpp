@@ -113,7 +113,14 @@ wxEND_EVENT_TABLE()
     MainFrame::MainFrame(const wxPoint& position, const Dictionary& givenDictionary)
     : wxFrame(nullptr, kFrameId, _("tessarin"), FittedToDesktop(position), wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX, "frame"),
-      dictionary(givenDictionary) {
+      dictionary(givenDictionary),
+      strengthPatience(this) {
+    strengthWorker = std::make_unique<EntropyWorker>(
+        dictionary, [this](std::uint64_t question, const RecipeEntropy& entropy) {
+            // On the worker's thread: the figure is shown from the window's.
+            CallAfter([this, question, entropy] { OnStrengthWorkedOut(question, entropy); });
+        });
+    Bind(wxEVT_TIMER, &MainFrame::OnStrengthPatienceOver, this, strengthPatience.GetId());
     Bind(EVT_RECIPE_CHANGED, &MainFrame::OnRecipeChanged, this);
     Bind(wxEVT_SIZE, &MainFrame::OnSizeWindow, this);
     // F1 opens the help, as everywhere on the desktop.
@@ -123,6 +130,11 @@ wxEND_EVENT_TABLE()
     TransferDataToWindow();
     createButton->SetFocus();
     ready = true;
+}
+
+MainFrame::~MainFrame() {
+    // No figure comes once the window goes.
+    strengthWorker.reset();
 }
 
 void MainFrame::BuildControls() {
@@ -448,22 +460,55 @@ void MainFrame::UpdateStrength() {
     GenerationSettings settings = MainConfig::Get().GetGenerationSettings();
     settings.Standard = notebook->GetSelection() == 0;
     settings.DeterSimplePassword = deterSimpleCheck->GetValue();
-    RecipeEntropy entropy;  // none while the page holds what Create would refuse
+    bool makes = true;  // no password while the page holds what Create would refuse
     if (settings.Standard) {
-        if (const std::optional<UseChar> use = standardPage->GetShownUseChar()) {
+        const std::optional<UseChar> use = standardPage->GetShownUseChar();
+        makes = use.has_value();
+        if (makes) {
             settings.StandardUseChar = *use;
-            entropy = ComputeRecipeEntropy(settings, dictionary);
         }
     } else {
         settings.CombinationUseChar = combinationPage->GetShownItems();
-        entropy = ComputeRecipeEntropy(settings, dictionary);
     }
-    const wxString text =
-        entropy.valid
-            // TRANSLATORS: the line under the pages: "Strength: 64.7 bits, fair".
-            ? wxString::Format(_("Strength: %s"),
-                               GetEntropyText(entropy.bits, EntropyNumber::kLocale))
-            : _("Strength: none, the settings make no password");
+    if (!makes) {
+        strengthWorker->Cancel();
+        OnStrengthWorkedOut(strengthQuestion, RecipeEntropy());
+        return;
+    }
+    // A dictionary still to be read is read here, on the window's thread, as Create would.
+    dictionary.Settle();
+    strengthQuestion = strengthWorker->Ask(settings);
+    if (!strengthPatience.IsRunning()) {
+        strengthPatience.StartOnce(kStrengthPatienceMilliseconds);
+    }
+}
+
+void MainFrame::OnStrengthWorkedOut(std::uint64_t question, const RecipeEntropy& entropy) {
+    if (question != strengthQuestion) {
+        return;  // an older question's
+    }
+    if (entropy.stopped) {
+        // Left off while the dictionary changed: asked again of the dictionary as it is now.
+        ScheduleStrength();
+        return;
+    }
+    strengthQuestion = 0;
+    strengthPatience.Stop();
+    ShowStrength(entropy.valid
+                     // TRANSLATORS: the line under the pages: "Strength: 64.7 bits, fair".
+                     ? wxString::Format(_("Strength: %s"),
+                                        GetEntropyText(entropy.bits, EntropyNumber::kLocale))
+                     : _("Strength: none, the settings make no password"));
+}
+
+void MainFrame::OnStrengthPatienceOver(wxTimerEvent&) {
+    if (strengthQuestion != 0) {
+        // TRANSLATORS: the line under the pages while the strength takes a while to work out.
+        ShowStrength(_("Strength: working it out..."));
+    }
+}
+
+void MainFrame::ShowStrength(const wxString& text) {
     if (strengthLabel->GetLabel() != text) {
         strengthLabel->SetLabel(text);
     }

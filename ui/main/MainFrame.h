@@ -13,10 +13,14 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/Dictionary.h"
+#include "engine/EntropyWorker.h"
 #include "engine/PasswordGenerator.h"
 #include "framework/window/orlSecretClipboard.h"
 #include "ui/main/CombinationPage.h"
@@ -40,6 +44,11 @@ class MainFrame : public wxFrame {
     // another copy of the program runs). The dictionary must outlive the window.
     explicit MainFrame(const wxPoint& position,
                        const Dictionary& givenDictionary = Dictionary::Get());
+    ~MainFrame() override;
+
+    // How long the strength line waits for a figure before it says that the figure is being
+    // worked out.
+    static constexpr int kStrengthPatienceMilliseconds = 100;
 
     // Fits the window to its content the first time it is shown.
     bool Show(bool show = true) override;
@@ -77,9 +86,15 @@ class MainFrame : public wxFrame {
     // Has the strength line worked out again once the events now waiting are handled, so that
     // a burst of changes costs one evaluation, and not before the window is first drawn.
     void ScheduleStrength();
-    // Shows how strong the passwords that Create would make now are, from the controls as they
-    // stand (the selected page, its values, the simple-password box) and the stored settings.
+    // Has the strength of the passwords that Create would make now worked out, from the
+    // controls as they stand (the selected page, its values, the simple-password box) and the
+    // stored settings, on the worker's thread; the line says so when that takes a while.
     void UpdateStrength();
+    // The figure for a question of UpdateStrength, on the window's thread; only the figure of
+    // the latest question is shown.
+    void OnStrengthWorkedOut(std::uint64_t question, const RecipeEntropy& entropy);
+    void OnStrengthPatienceOver(wxTimerEvent& event);
+    void ShowStrength(const wxString& text);
 
     void OnCreate(wxCommandEvent& event);
     void OnSwitchMode(wxCommandEvent& event);
@@ -127,6 +142,9 @@ class MainFrame : public wxFrame {
     wxCheckBox* deterSimpleCheck = nullptr;
     wxStaticText* strengthLabel = nullptr;
     bool strengthPending = false;
+    std::uint64_t strengthQuestion = 0;  // the question whose figure is awaited; 0 for none
+    wxTimer strengthPatience;
+    std::unique_ptr<EntropyWorker> strengthWorker;
     std::function<bool(wxWindow*)> saveSettings;
     HelpViewer helpViewer;               // closes the help window with the main window
     orlSecretClipboard secretClipboard;  // the copies made when the clipboard is to forget

@@ -20,6 +20,7 @@
 #include "support/DialogExpectation.h"
 #include "support/FocusChecks.h"
 #include "support/TempDirectory.h"
+#include "support/UseCharItems.h"
 #include "support/UserInput.h"
 #include "ui/main/CombinationDialogExpectation.h"
 #include "ui/main/CombinationDialogWork.h"
@@ -259,6 +260,39 @@ TEST_F(StrengthLineTest, FollowsTheSelectedPageAndTheRowsOfTheList) {
     ClickTab(0);
     EXPECT_TRUE(Shows("Strength: 51.7 bits, fair")) << Shown();
     EXPECT_EQ(Config().CombinationUseChar.GetCount(), 2u);
+}
+
+// A list whose strength takes a while to work out never keeps the window from the user: the
+// line says that the figure is being worked out, a click is handled meanwhile, and the figure
+// that comes is the one of the settings after the click.
+TEST_F(StrengthLineTest, TheWindowAnswersWhileALongFigureIsWorkedOut) {
+    Config().Standard = false;
+    Config().DeterSimplePassword = true;
+    Config().CombinationUseChar.Clear();
+    for (const UseChar& item : testsupport::OwnSymbolItems(120)) {
+        Config().CombinationUseChar.Add(item);
+    }
+    Open();
+    EXPECT_TRUE(Shows("Strength: working it out...")) << Shown();
+
+    wxCheckBox* check = Check("Don't generate a simple password");
+    ASSERT_NE(check, nullptr);
+    wxString shownAtClick;
+    check->Bind(wxEVT_CHECKBOX, [&](wxCommandEvent& event) {
+        shownAtClick = Shown();
+        event.Skip();
+    });
+    Click(check);
+    EXPECT_FALSE(check->GetValue());
+    EXPECT_EQ(shownAtClick, "Strength: working it out...") << "the click waited for the figure";
+
+    GenerationSettings unchecked = Config().GetGenerationSettings();
+    unchecked.DeterSimplePassword = false;
+    const RecipeEntropy entropy = ComputeRecipeEntropy(unchecked, dictionary);
+    ASSERT_TRUE(entropy.valid);
+    const wxString figure = "Strength: " + GetEntropyText(entropy.bits, EntropyNumber::kLocale);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return Shown() == figure; }, std::chrono::minutes(1)))
+        << Shown();
 }
 
 TEST_F(StrengthLineTest, FollowsAcceptedPreferences) {
