@@ -345,5 +345,7 @@ std::unique_ptr<wxConfigBase> orlSystemConfig::Open(const wxString& initialFile,
         return OpenFileStore(package, file, wxEmptyString,
                              wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
     }
-    return OpenFileStore(package, file, file, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
+    // The named file alone, read once: it is the whole of the settings.
+    return OpenFileStore(package, file, wxEmptyString,
+                         wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
 }

@@ -325,37 +325,67 @@ TEST_F(HostileSettingsTest, TheLargestSettingsTheWindowsAllowAreSavedAndReadBack
 }
 
 // A file that is read but holds much that the program does not use: the settings added to it
-// would make a file that is not read again, so the save writes nothing and says why.
+// would make a file that is not read again, so the save writes nothing and says why. (The size
+// is judged the same way as the lines, below.)
 TEST_F(HostileSettingsTest, ASaveThatWouldNotBeReadAgainWritesNothing) {
+    // In groups of a thousand: the toolkit's parser slows down with the square of the entries
+    // of a group.
     std::string mostLines;
     for (int n = 0; n < orlSystemConfig::kMaxLines; ++n) {
-        mostLines += "K" + std::to_string(n) + "=1\n";
+        mostLines +=
+            n % 1000 == 0 ? "[Other" + std::to_string(n) + "]\n" : "K" + std::to_string(n) + "=1\n";
     }
-    // In a group of its own, after the settings: the toolkit copies the lines beside each entry
-    // it adds, which would take seconds beside lines of a megabyte.
-    std::string mostBytes = "[Other]\n";  // in lines of the most bytes
+    dir.WriteFile("full.ini", mostLines);
+    const wxString path = dir.At("full.ini");
+    ASSERT_EQ(orlCheckSettingsFile(path), orlSettingsFileState::Usable);
+    MainConfig settings;
+    settings.SetDefaults();
+
+    auto store = locator.Create(path);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(settings.Save(*store));
+    EXPECT_FALSE(store->Flush());
+    const auto* file = dynamic_cast<const orlSettingsFileStore*>(store.get());
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->WasBeyondLimits());
+    EXPECT_TRUE(testsupport::ReadFile(path.utf8_string()) == mostLines) << "left as it was";
+}
+
+// What is read, and so what may be written: the most bytes, lines, line length and depth, and
+// not one more.
+TEST_F(HostileSettingsTest, TheTextReadIsJudgedAtEachLimit) {
+    std::string mostBytes;  // in lines of the most bytes
     for (int n = 0; mostBytes.size() < orlSystemConfig::kMaxFileSize; ++n) {
-        const std::string key = "Other" + std::to_string(n) + "=";
+        const std::string key = "K" + std::to_string(n) + "=";
         const std::size_t room = orlSystemConfig::kMaxFileSize - mostBytes.size() - 1;
         const std::size_t line = std::min(room, orlSystemConfig::kMaxLineLength);
         mostBytes += key + std::string(line - key.size(), 'v') + "\n";
     }
-    for (const std::string* text : {&mostLines, &mostBytes}) {
-        SCOPED_TRACE(text == &mostLines ? "the most lines" : "the most bytes");
-        dir.WriteFile("full.ini", *text);
-        const wxString path = dir.At("full.ini");
-        ASSERT_EQ(orlCheckSettingsFile(path), orlSettingsFileState::Usable);
-        MainConfig settings;
-        settings.SetDefaults();
-
-        auto store = locator.Create(path);
-        ASSERT_TRUE(store);
-        ASSERT_TRUE(settings.Save(*store));
-        EXPECT_FALSE(store->Flush());
-        const auto* file = dynamic_cast<const orlSettingsFileStore*>(store.get());
-        ASSERT_NE(file, nullptr);
-        EXPECT_TRUE(file->WasBeyondLimits());
-        EXPECT_TRUE(testsupport::ReadFile(path.utf8_string()) == *text) << "left as it was";
+    std::string mostLines;
+    for (int n = 0; n < orlSystemConfig::kMaxLines; ++n) {
+        mostLines += "K=1\n";
+    }
+    const std::string longestLine = "K=" + std::string(orlSystemConfig::kMaxLineLength - 2, 'v');
+    const std::string deepest = NestedGroup(orlSystemConfig::kMaxGroupDepth);
+    struct Case {
+        const char* name;
+        std::string text;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"the most bytes", mostBytes, true},
+        {"a byte more", "\n" + mostBytes, false},
+        {"the most lines", mostLines, true},
+        {"a line more", mostLines + "K=1\n", false},
+        {"the longest line", longestLine + "\n", true},
+        {"the longest line, unended", longestLine, true},
+        {"a line a byte longer", longestLine + "v\n", false},
+        {"the deepest group", deepest, true},
+        {"a level deeper", NestedGroup(orlSystemConfig::kMaxGroupDepth + 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(orlIsReadableSettingsText(c.text), c.readable);
     }
 }
 
