@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,11 +76,11 @@ TEST_F(orlLinkRuleTest, LinksAreFollowedInEveryPartOfThePathAsTheSystemFollowsTh
     }
 
     // A relative path is taken against the working directory.
-    const std::string working = get_current_dir_name();
-    ASSERT_EQ(chdir(At("real").c_str()), 0);
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(At("real"));
     std::string resolved;
     EXPECT_TRUE(orlResolveLinks("to-file", geteuid(), resolved));
-    ASSERT_EQ(chdir(working.c_str()), 0);
+    std::filesystem::current_path(working);
     EXPECT_EQ(resolved, std::string(real) + "/real/sub/file");
 
     for (const char* endless : {"loop-a", "loop-b/file"}) {

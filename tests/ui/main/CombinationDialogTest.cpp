@@ -20,6 +20,7 @@
 #include "support/MessageBoxExpectation.h"
 #include "support/Strings.h"
 #include "support/TempDirectory.h"
+#include "support/WaitForEvents.h"
 #include "support/orlDialogTestSupport.h"
 #include "support/orlWindowTestSupport.h"
 #include "ui/main/CombinationDialogExpectation.h"
@@ -801,12 +802,16 @@ TEST_F(CombinationDialogTest, RemembersItsPlaceAndWidthButKeepsItsHeight) {
         EXPECT_EQ(orlTopLevelWindowBase::GetWindowInfoCount(), 0u) << "building records nothing";
         ShowOnScreen(&dialog);
 
+        // The window manager answers in its own time, later on a busy machine.
+        const auto resized = [&](const wxSize& size) {
+            return testsupport::WaitUntil([&] { return dialog.GetSize() == size; });
+        };
         dialog.SetSize(laidOut.x + 120, laidOut.y + 80);
-        wxYield();
-        EXPECT_EQ(dialog.GetSize(), wxSize(laidOut.x + 120, laidOut.y)) << "wider, not taller";
+        EXPECT_TRUE(resized(wxSize(laidOut.x + 120, laidOut.y)))
+            << "wider, not taller: " << testing::PrintToString(dialog.GetSize());
         dialog.SetSize(laidOut.x - 40, laidOut.y - 30);
-        wxYield();
-        EXPECT_EQ(dialog.GetSize(), laidOut) << "neither narrower nor shorter";
+        EXPECT_TRUE(resized(laidOut))
+            << "neither narrower nor shorter: " << testing::PrintToString(dialog.GetSize());
         dialog.SetSize(laidOut.x + 60, laidOut.y);
         dialog.Move(Frame()->GetPosition() + wxPoint(40, 70));
         wxYield();
