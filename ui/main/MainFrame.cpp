@@ -476,7 +476,10 @@ void MainFrame::UpdateStrength() {
         return;
     }
     // A dictionary still to be read is read here, on the window's thread, as Create would.
-    dictionary.Settle();
+    // (Settling a settled one would wait for the worker to let go of it.)
+    if (!dictionary.IsSettled()) {
+        dictionary.Settle();
+    }
     strengthQuestion = strengthWorker->Ask(settings);
     if (!strengthPatience.IsRunning()) {
         strengthPatience.StartOnce(kStrengthPatienceMilliseconds);
