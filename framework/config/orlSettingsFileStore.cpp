@@ -1,11 +1,32 @@
 #include "framework/config/orlSettingsFileStore.h"
 
-#include <wx/mstream.h>
+#include <wx/stream.h>
 
+#include <string>
 #include <string_view>
 
 #include "framework/config/orlSystemConfig.h"
 #include "framework/orlPrivateFile.h"
+
+namespace {
+
+// The text of the store as it is written, gathered in a string that grows twofold: the
+// toolkit's memory stream grows by a kilobyte at a time and copies everything it holds each
+// time, which over megabytes takes seconds.
+class TextSink : public wxOutputStream {
+  public:
+    std::string_view Bytes() const { return bytes; }
+
+  private:
+    size_t OnSysWrite(const void* buffer, size_t size) override {
+        bytes.append(static_cast<const char*>(buffer), size);
+        return size;
+    }
+
+    std::string bytes;
+};
+
+}  // namespace
 
 orlSettingsFileStore::orlSettingsFileStore(const wxString& package, const wxString& localFile,
                                            const wxString& global, long style)
@@ -25,13 +46,11 @@ bool orlSettingsFileStore::Flush(bool) {
         case orlSettingsFileState::Usable:
             break;
     }
-    wxMemoryOutputStream text;
+    TextSink text;
     if (!Save(text)) {
         return false;
     }
-    const wxStreamBuffer* buffer = text.GetOutputStreamBuffer();
-    const std::string_view bytes(static_cast<const char*>(buffer->GetBufferStart()),
-                                 static_cast<std::size_t>(text.GetSize()));
+    const std::string_view bytes = text.Bytes();
     // Whatever is saved reads back.
     if (!orlIsReadableSettingsText(bytes)) {
         beyondLimits = true;
