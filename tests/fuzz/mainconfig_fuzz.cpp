@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "engine/Dictionary.h"
+#include "engine/PasswordGenerator.h"
 #include "framework/config/orlSystemConfig.h"
 #include "framework/window/orlTopLevelWindowBase.h"
 #include "settings/MainConfig.h"
@@ -52,6 +54,22 @@ std::unique_ptr<wxFileConfig> MemoryStore() {
     return store;
 }
 
+class SilentReporter : public GenerationReporter {
+  public:
+    void ShowError(const wxString&) override {}
+};
+
+// Settings whose password could be longer than the longest the program makes are refused
+// before anything is made.
+void CheckLength(const MainConfig& config) {
+    const GenerationSettings settings = config.GetGenerationSettings();
+    if (PasswordGenerator::LongestPassword(settings) > PasswordGenerator::kMaxPasswordLength) {
+        const Dictionary noWords;
+        SilentReporter reporter;
+        FUZZ_CHECK(!PasswordGenerator(settings, noWords).CheckSetting(reporter));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -76,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         config.Load(*store);
     }
     CheckLimits(config);
+    CheckLength(config);
 
     const std::unique_ptr<wxFileConfig> memory = MemoryStore();
     FUZZ_CHECK(config.Save(*memory));
