@@ -131,14 +131,18 @@ class GeometryFixture : public LiveSettingsFixture {
         Settle();
     }
 
-    // The user drags the bottom right corner of the dialog's frame by the distance; the
-    // window manager keeps the dialog within its size limits. The wait is for the size the
-    // drag should end at: on a busy machine the window manager may apply the two moves of the
-    // drag one after the other, and the first size it sets is then not the last. (The
-    // toolkit's simulator pauses after each event, which gives the window manager, a process
-    // of its own, the time to follow the drag.)
+    // The user drags the bottom right corner of the dialog's frame by the distance, holding the
+    // button until the frame has followed; the window manager keeps the dialog within its size
+    // limits. openbox takes a drag from the point of the press, but only once a move has come
+    // after the press, and on a busy machine it reads the moves together and takes the last of
+    // them as that first move: the frame then follows no move at all until the pointer moves
+    // again. So the pointer is moved off the end and back, as a user would, while the frame
+    // has not followed. (The toolkit's simulator pauses after each event, which gives the window
+    // manager, a process of its own, the time to follow the drag.)
     static void DragCorner(orlDialogBase* dialog, const wxSize& by, const wxSize& expected) {
         const wxPoint corner = dialog->GetPosition() + dialog->GetSize() - wxSize(2, 2);
+        const wxPoint end = corner + by;
+        const auto followed = [&] { return dialog->GetSize() == expected && Framed(dialog); };
         wxUIActionSimulator user;
         user.MouseMove(corner);
         Settle();
@@ -146,10 +150,17 @@ class GeometryFixture : public LiveSettingsFixture {
         Settle();
         user.MouseMove(corner + wxPoint(by.x / 2, by.y / 2));
         Settle();
-        user.MouseMove(corner + by);
+        user.MouseMove(end);
         Settle();
+        for (int again = 0; again < 5 && !testsupport::WaitUntil(followed, std::chrono::seconds(1));
+             ++again) {
+            user.MouseMove(end + wxPoint(1, 1));
+            Settle();
+            user.MouseMove(end);
+            Settle();
+        }
         user.MouseUp();
-        testsupport::WaitUntil([&] { return dialog->GetSize() == expected && Framed(dialog); });
+        testsupport::WaitUntil(followed);
         Settle();
     }
 

@@ -49,6 +49,9 @@ class MainFrame : public wxFrame {
     // How long the strength line waits for a figure before it says that the figure is being
     // worked out.
     static constexpr int kStrengthPatienceMilliseconds = 100;
+    // True while the strength line does not show the figure of the settings as they stand yet:
+    // before the window is first drawn, and while a change waits to be worked out.
+    bool IsStrengthAwaited() const { return !drawn || strengthPending || strengthQuestion != 0; }
 
     // Fits the window to its content the first time it is shown.
     bool Show(bool show = true) override;

@@ -66,11 +66,13 @@ class MainWindowLayoutTest : public MainWindowFixture {
     }
 
     // The window is drawn again, and whatever GTK found when it measured the controls for
-    // that is handled.
+    // that is handled; the strength line shows its figure (on a busy machine it may say for a
+    // while that the figure is being worked out).
     void Settle() {
         const int before = paints;
         frame->Refresh();
         testsupport::WaitUntil([&] { return paints > before; });
+        testsupport::WaitUntil([&] { return !frame->IsStrengthAwaited(); });
         gdk_display_sync(gdk_display_get_default());
         testsupport::WaitUntil([] { return !gdk_events_pending() && !wxTheApp->Pending(); });
         wxYield();
