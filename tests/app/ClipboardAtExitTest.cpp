@@ -29,8 +29,11 @@ using testsupport::Manager;
 
 // Longer than any ordinary close takes, shorter than GTK's own wait for a clipboard manager's
 // answer (ten seconds): a close that waits for a silent manager without a bound of its own
-// does not end in time.
-constexpr auto kCloseLimit = 5s;
+// does not end in time. A close with a silent manager takes a little over the program's own
+// bound (one second) on a quiet machine, but the sanitizer build's end of the process (its leak
+// check walks the whole heap) has taken it past five seconds on a machine busy with other
+// builds: the limit leaves room for that and still stays clear of GTK's ten.
+constexpr auto kCloseLimit = 8s;
 
 enum class Afterwards { Nothing, OtherProgramCopies };
 

@@ -142,7 +142,9 @@ class GeometryFixture : public LiveSettingsFixture {
     static void DragCorner(orlDialogBase* dialog, const wxSize& by, const wxSize& expected) {
         const wxPoint corner = dialog->GetPosition() + dialog->GetSize() - wxSize(2, 2);
         const wxPoint end = corner + by;
-        const auto followed = [&] { return dialog->GetSize() == expected && Framed(dialog); };
+        // While the button is held the window manager has the keyboard, and the dialog is not
+        // active: its size alone tells that the frame has followed.
+        const auto followed = [&] { return dialog->GetSize() == expected; };
         wxUIActionSimulator user;
         user.MouseMove(corner);
         Settle();
@@ -160,7 +162,7 @@ class GeometryFixture : public LiveSettingsFixture {
             Settle();
         }
         user.MouseUp();
-        testsupport::WaitUntil(followed);
+        testsupport::WaitUntil([&] { return followed() && Framed(dialog); });
         Settle();
     }
 
