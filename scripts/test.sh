@@ -34,7 +34,12 @@ fi
 # tests start inherit these settings, and so do the sanitized test programs that the build runs
 # to list their tests; programs built without sanitizers ignore them.
 suppressions=$PWD/tests/sanitizers
+# A freed block stays poisoned, and its use reported, until 16 MB more have been freed after
+# it, where the checker's default keeps 256 MB: a windowed test then touched some 900 MB of new
+# pages and spent a third of its time in the kernel, and every test took up to half as long
+# again as it does now.
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1
+ASAN_OPTIONS+=:quarantine_size_mb=16
 export LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
