@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test; the windowed tests run under a virtual X server. The
 # tests then run a second time in a build made with AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/, or $TESSARIN_SANITIZE_BUILD_DIR), where a memory
-# fault, a leak or undefined behaviour fails the test that caused it. TESSARIN_SANITIZE=0
+# fault, a leak or undefined behaviour in the program's code fails the test that caused it (the
+# tests' own sources are checked for memory faults only). TESSARIN_SANITIZE=0
 # leaves that second run out. Arguments go to both runs of ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
