@@ -16,6 +16,8 @@
 
 #include "app/ClipboardHandOver.h"
 #include "app/CommandLine.h"
+#include "app/ExitStatus.h"
+#include "app/ProgramFilePath.h"
 #include "app/SettingsSaver.h"
 #include "app/SettingsStart.h"
 #include "app/SymbolicImageWarmUp.h"
@@ -25,10 +27,12 @@
 #include "framework/config/orlSystemConfig.h"
 #include "framework/dialogs/orlAbout.h"
 #include "framework/orlIdentity.h"
+#include "framework/orlLibrary.h"
 #include "framework/orlLoadBitmap.h"
 #include "framework/orlLocaleFacts.h"
 #include "framework/orlProductInfo.h"
 #include "framework/window/orlDisplayList.h"
+#include "framework/window/orlLibraryConfig.h"
 #include "framework/window/orlNativeDialogs.h"
 #include "framework/window/orlRecentFiles.h"
 #include "settings/MainConfig.h"
@@ -36,8 +40,6 @@
 #include "ui/main/MainFrame.h"
 
 namespace {
-
-constexpr int kUsageExitCode = 2;
 
 // A request to end (the session ending, a kill, Ctrl+C in the terminal) closes the main
 // window as the user would, so that the settings are written on the way out. The main loop
@@ -78,8 +80,7 @@ int App::OnExit() {
 }
 
 bool App::Start(const wxArrayString& arguments) {
-    const wxString programPath =
-        orlGetExecutablePath(arguments.empty() ? wxString() : arguments[0]);
+    const wxString programPath = ProgramFilePath(arguments.empty() ? wxString() : arguments[0]);
     const wxString programDirectory = wxFileName(programPath).GetPath();
 
     LoadProgramCatalogs(programDirectory, GetAppName());
@@ -92,7 +93,7 @@ bool App::Start(const wxArrayString& arguments) {
         wxCmdLineParser usage;
         DescribeCommandLine(usage);
         wxMessageOutput::Get()->Printf("%s%s\n", usage.GetUsageString(), fault);
-        startExitStatus = kUsageExitCode;
+        startExitStatus = kExitUsage;
         return false;
     }
     // The parser takes the words as the C runtime gives them.
@@ -113,7 +114,7 @@ bool App::Start(const wxArrayString& arguments) {
             startExitStatus = 0;
             return false;
         default:  // the usage text and the error have been shown
-            startExitStatus = kUsageExitCode;
+            startExitStatus = kExitUsage;
             return false;
     }
     if (parser.Found("v")) {
@@ -128,7 +129,9 @@ bool App::Start(const wxArrayString& arguments) {
 
     // A settings file that cannot be used leaves the defaults; saving at the end says why.
     MainConfig& config = MainConfig::Get();
-    StartSettings(programPath, initialFile, config);
+    // The framework's own settings, the geometry of the dialogs, are kept in the same file.
+    StartSettings(programPath, initialFile, config,
+                  [](const wxConfigBase& store) { orlReadLibraryConfig(store, orlLibraryName()); });
 
     // From here on a request to end waits for the main loop, which closes the window and
     // writes the settings. Installed before the single-instance name is taken, so that once
@@ -176,14 +179,6 @@ void App::Finish() {
 
 bool App::SaveSettings(wxWindow* parent) {
     return SaveMainSettings(parent, GetAppName(), initialFile);
-}
-
-wxString App::GetProgramDirectory() const {
-    return orlSystemConfig::Get().GetProgramDirectory();
-}
-
-wxString App::GetLocaleName() const {
-    return locale.GetCanonicalName();
 }
 
 bool App::IsAnotherInstanceRunning() const {

@@ -32,10 +32,6 @@ class App : public wxApp {
 
     // Writes the settings; a failure is reported over `parent` (which may be null).
     bool SaveSettings(wxWindow* parent);
-    // The directory of the program file (links resolved), without a trailing separator.
-    wxString GetProgramDirectory() const;
-    // The locale's canonical name, such as ja_JP or en_US.
-    wxString GetLocaleName() const;
 
     // The exit status when Start returned false.
     int GetStartExitStatus() const { return startExitStatus; }

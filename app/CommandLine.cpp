@@ -2,21 +2,31 @@
 
 #include <wx/intl.h>
 
+#include "app/CommandOptions.h"
+
 void DescribeCommandLine(wxCmdLineParser& parser) {
-    parser.AddSwitch("h", "help", _("show this help message"), wxCMD_LINE_OPTION_HELP);
-    parser.AddOption("i", "initial", _("specify initial file"), wxCMD_LINE_VAL_STRING);
-    parser.AddSwitch("v", "version", _("show version information"));
-    parser.AddSwitch("g", "generate",
-                     _("print passwords made from the settings, one per line, without a window"));
-    parser.AddOption("n", "count", _("the number of passwords to print (1 to 1000)"),
-                     wxCMD_LINE_VAL_NUMBER);
-    parser.AddSwitch("c", "check",
-                     _("check the lines of standard input for simple passwords, without a window"));
-    parser.AddOption(wxEmptyString, "level", _("the level of the check (1 standard, 2 high level)"),
-                     wxCMD_LINE_VAL_NUMBER);
-    parser.AddSwitch("e", "entropy",
-                     _("print how strong the passwords of the settings are, in bits, without a "
-                       "window"));
+    for (const CommandOption& option : kCommandOptions) {
+        const wxString shortName =
+            option.shortName == '\0' ? wxString() : wxString(option.shortName);
+        wxString help = wxGetTranslation(option.help);
+        if (option.helpNumber != 0) {
+            help = wxString::Format(help, option.helpNumber);
+        }
+        switch (option.kind) {
+            case OptionKind::kSwitch:
+                parser.AddSwitch(shortName, option.longName, help);
+                break;
+            case OptionKind::kHelp:
+                parser.AddSwitch(shortName, option.longName, help, wxCMD_LINE_OPTION_HELP);
+                break;
+            case OptionKind::kText:
+                parser.AddOption(shortName, option.longName, help, wxCMD_LINE_VAL_STRING);
+                break;
+            case OptionKind::kNumber:
+                parser.AddOption(shortName, option.longName, help, wxCMD_LINE_VAL_NUMBER);
+                break;
+        }
+    }
 }
 
 wxString CommandLineLengthFault(int argc) {

@@ -8,6 +8,8 @@
 #include "framework/config/orlSystemConfig.h"
 #include "framework/dialogs/orlLogDialog.h"
 #include "framework/dialogs/orlShowError.h"
+#include "framework/orlLibrary.h"
+#include "framework/window/orlLibraryConfig.h"
 #include "settings/MainConfig.h"
 
 bool SaveMainSettings(wxWindow* parent, const wxString& appName, const wxString& initialFile) {
@@ -19,7 +21,8 @@ bool SaveMainSettings(wxWindow* parent, const wxString& appName, const wxString&
     bool beyondLimits = false;
     if (!refused) {
         if (std::unique_ptr<wxConfigBase> store = locator.Create(initialFile)) {
-            ok = MainConfig::Get().Save(*store);
+            // The framework's own settings, the geometry of the dialogs, go last.
+            ok = MainConfig::Get().Save(*store) && orlWriteLibraryConfig(*store, orlLibraryName());
             ok = store->Flush(false) && ok;
             const auto* file = dynamic_cast<const orlSettingsFileStore*>(store.get());
             beyondLimits = file != nullptr && file->WasBeyondLimits();

@@ -8,7 +8,8 @@
 #include "settings/PasswordConfig.h"
 
 SettingsStart StartSettings(const wxString& programPath, const wxString& initialFile,
-                            PasswordConfig& config) {
+                            PasswordConfig& config,
+                            const std::function<void(const wxConfigBase&)>& readAlso) {
     orlSystemConfig& locator = orlSystemConfig::Get();
     locator.Init(kProgramName, programPath);
     config.SetDefaults();
@@ -16,6 +17,9 @@ SettingsStart StartSettings(const wxString& programPath, const wxString& initial
     start.path = locator.GetStoreFileName(initialFile);
     if (std::unique_ptr<wxConfigBase> store = locator.OpenForReading(initialFile)) {
         config.Load(*store);
+        if (readAlso) {
+            readAlso(*store);
+        }
         start.state = orlSettingsFileState::Usable;
     } else {
         // Looked at only when it was not read, to say why.

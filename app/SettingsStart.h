@@ -4,7 +4,10 @@
 // directory) is made when the window ends.
 #pragma once
 
+#include <wx/config.h>
 #include <wx/string.h>
+
+#include <functional>
 
 #include "framework/config/orlSystemConfig.h"
 
@@ -21,6 +24,8 @@ struct SettingsStart {
 };
 
 // The program at programPath (its directory holds the dictionary and the system settings);
-// initialFile is the settings file named on the command line, if any.
+// initialFile is the settings file named on the command line, if any. `readAlso`, when given,
+// reads more from the same file (the window reads the geometry of its dialogs).
 SettingsStart StartSettings(const wxString& programPath, const wxString& initialFile,
-                            PasswordConfig& config);
+                            PasswordConfig& config,
+                            const std::function<void(const wxConfigBase&)>& readAlso = {});

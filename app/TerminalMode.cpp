@@ -1,24 +1,17 @@
 #include "app/TerminalMode.h"
 
-#include <wx/app.h>
 #include <wx/cmdline.h>
-#include <wx/filename.h>
-#include <wx/init.h>
 #include <wx/intl.h>
-#include <wx/log.h>
-#include <wx/translation.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstring>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/ConsoleSession.h"
+#include "app/ExitStatus.h"
 #include "app/InputLines.h"
 #include "app/SettingsStart.h"
-#include "app/Translations.h"
 #include "engine/Dictionary.h"
 #include "engine/PasswordGenerator.h"
 #include "engine/RecipeEntropy.h"
@@ -26,16 +19,9 @@
 #include "framework/codes/orlUtf8Text.h"
 #include "framework/config/orlSystemConfig.h"
 #include "settings/PasswordConfig.h"
+#include "settings/SettingLimits.h"
 
 namespace {
-
-constexpr long kMaxCount = 1000;
-
-// Writes the text in UTF-8; false when the stream would not take all of it.
-bool Print(std::FILE* stream, const wxString& text) {
-    const std::string bytes = orlEncodeUtf8(text);
-    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-}
 
 // Standard output, checked at every write: the first failure is told on standard error once,
 // with the system's reason, and nothing more is written.
@@ -48,7 +34,7 @@ class Output {
             return false;
         }
         errno = 0;
-        if (!Print(out, text)) {
+        if (!PrintUtf8(out, text)) {
             Fail();
         }
         return !failed;
@@ -63,16 +49,16 @@ class Output {
                 Fail();
             }
         }
-        return failed ? kTerminalInputOutput : status;
+        return failed ? kExitInputOutput : status;
     }
 
   private:
     void Fail() {
         const int error = errno != 0 ? errno : EIO;
         failed = true;
-        Print(err, wxString::Format(_("tessarin: standard output could not be written: %s"),
-                                    wxString(std::strerror(error))) +
-                       "\n");
+        PrintUtf8(err, wxString::Format(_("tessarin: standard output could not be written: %s"),
+                                        wxString(std::strerror(error))) +
+                           "\n");
     }
 
     std::FILE* out;
@@ -84,7 +70,7 @@ class Output {
 class StreamReporter : public GenerationReporter {
   public:
     explicit StreamReporter(std::FILE* errorStream) : err(errorStream) {}
-    void ShowError(const wxString& message) override { Print(err, message + "\n"); }
+    void ShowError(const wxString& message) override { PrintUtf8(err, message + "\n"); }
 
   private:
     std::FILE* err;
@@ -104,8 +90,8 @@ struct Request {
 bool ParseRequest(int argc, char** argv, Output& out, std::FILE* err, Request& request,
                   int& status) {
     if (const wxString fault = CommandLineLengthFault(argc); !fault.empty()) {
-        Print(err, fault + "\n");
-        status = kTerminalUsage;
+        PrintUtf8(err, fault + "\n");
+        status = kExitUsage;
         return false;
     }
     wxCmdLineParser parser(argc, argv);
@@ -115,10 +101,10 @@ bool ParseRequest(int argc, char** argv, Output& out, std::FILE* err, Request& r
             break;
         case -1:  // the help
             out.Write(parser.GetUsageString());
-            status = kTerminalOk;
+            status = kExitOk;
             return false;
         default:  // the parser has said what is wrong
-            status = kTerminalUsage;
+            status = kExitUsage;
             return false;
     }
     request.generate = parser.Found("g");
@@ -147,14 +133,14 @@ bool ParseRequest(int argc, char** argv, Output& out, std::FILE* err, Request& r
         fault = _("--count goes with --generate");
     } else if (hasLevel && !request.check) {
         fault = _("--level goes with --check");
-    } else if (hasCount && (request.count < 1 || request.count > kMaxCount)) {
-        fault = wxString::Format(_("--count must be from 1 to %ld"), kMaxCount);
+    } else if (hasCount && (request.count < 1 || request.count > kMaxBatchPasswords)) {
+        fault = wxString::Format(_("--count must be from 1 to %d"), kMaxBatchPasswords);
     } else if (hasLevel && request.level != 1 && request.level != 2) {
         fault = _("--level must be 1 or 2");
     }
     if (!fault.empty()) {
-        Print(err, fault + "\n");
-        status = kTerminalUsage;
+        PrintUtf8(err, fault + "\n");
+        status = kExitUsage;
         return false;
     }
     return true;
@@ -171,16 +157,17 @@ bool LoadSettings(const wxString& programPath, const wxString& initialFile, std:
         case orlSettingsFileState::Usable:
             return true;
         case orlSettingsFileState::Unreadable:
-            Print(err,
-                  wxString::Format(_("tessarin: the settings file %s cannot be read"), start.path) +
-                      "\n");
+            PrintUtf8(err, wxString::Format(_("tessarin: the settings file %s cannot be read"),
+                                            start.path) +
+                               "\n");
             return false;
         case orlSettingsFileState::Refused:
-            Print(err, wxString::Format(_("tessarin: %s does not look like a settings file (it is "
-                                          "too large or too long, it holds lines that a settings "
-                                          "file does not have, or it is not a plain file)"),
-                                        start.path) +
-                           "\n");
+            PrintUtf8(err,
+                      wxString::Format(_("tessarin: %s does not look like a settings file (it is "
+                                         "too large or too long, it holds lines that a settings "
+                                         "file does not have, or it is not a plain file)"),
+                                       start.path) +
+                          "\n");
             return false;
     }
     return false;
@@ -197,11 +184,11 @@ int PrintEntropy(const PasswordConfig& config, Output& out, std::FILE* err) {
         if (generator.CheckSetting(reporter)) {
             reporter.ShowError(_("No password can be made with the settings"));
         }
-        return kTerminalFailed;
+        return kExitFailed;
     }
     // The figure with a point, whatever the locale, for the scripts that read it.
     out.Write(GetEntropyText(entropy.bits, EntropyNumber::kPoint) + "\n");
-    return out.Finish(kTerminalOk);
+    return out.Finish(kExitOk);
 }
 
 int Generate(const Request& request, const PasswordConfig& config, Output& out, std::FILE* err) {
@@ -210,7 +197,7 @@ int Generate(const Request& request, const PasswordConfig& config, Output& out, 
     generator.Seed();
     StreamReporter reporter(err);
     if (!generator.CheckSetting(reporter)) {
-        return kTerminalFailed;
+        return kExitFailed;
     }
 
     wxArrayString batch;
@@ -219,14 +206,14 @@ int Generate(const Request& request, const PasswordConfig& config, Output& out, 
         const wxString password = generator.MakePassword();
         if (password.empty()) {
             reporter.ShowError(_("Password generation error!\nPlease reconsider the setting"));
-            return kTerminalFailed;
+            return kExitFailed;
         }
         batch.Add(password);
     } else {
         const long count = request.count != 0 ? request.count : config.PluralCreateCount;
         if (!generator.MakePasswords(batch, static_cast<std::uint32_t>(count))) {
             reporter.ShowError(_("Give up!.\nPlease reconsider the setting"));
-            return kTerminalFailed;
+            return kExitFailed;
         }
     }
     for (const wxString& password : batch) {
@@ -234,7 +221,7 @@ int Generate(const Request& request, const PasswordConfig& config, Output& out, 
             break;
         }
     }
-    return out.Finish(kTerminalOk);
+    return out.Finish(kExitOk);
 }
 
 // Judges standard input line by line as it comes, so that neither the input nor the report is
@@ -256,117 +243,58 @@ int Check(const Request& request, const PasswordConfig& config, std::FILE* in, O
                 wxString line = orlDecodeUtf8(bytes);
                 line.Trim(true).Trim(false);
                 if (!line.empty() && !out.Write(tester.Judge(line))) {
-                    return out.Finish(kTerminalOk);
+                    return out.Finish(kExitOk);
                 }
                 continue;
             }
             case InputLines::Result::TooLong:
-                out.Finish(kTerminalOk);
-                Print(err, wxString::Format(_("tessarin: line %llu of standard input is longer "
-                                              "than 1 MiB; the check stops there"),
-                                            input.GetLineNumber()) +
-                               "\n");
-                return kTerminalUsage;
+                out.Finish(kExitOk);
+                PrintUtf8(err, wxString::Format(_("tessarin: line %llu of standard input is longer "
+                                                  "than 1 MiB; the check stops there"),
+                                                input.GetLineNumber()) +
+                                   "\n");
+                return kExitUsage;
             case InputLines::Result::Failed:
-                out.Finish(kTerminalOk);
-                Print(err, wxString::Format(_("tessarin: standard input could not be read: %s"),
-                                            wxString(std::strerror(input.GetError()))) +
-                               "\n");
-                return kTerminalInputOutput;
+                out.Finish(kExitOk);
+                PrintUtf8(err, wxString::Format(_("tessarin: standard input could not be read: %s"),
+                                                wxString(std::strerror(input.GetError()))) +
+                                   "\n");
+                return kExitInputOutput;
             case InputLines::Result::End:
                 break;
         }
         break;
     }
     if (tester.GetTotal() == 0) {
-        Print(err, _("Please input the tested character string") + "\n");
-        return kTerminalUsage;
+        PrintUtf8(err, _("Please input the tested character string") + "\n");
+        return kExitUsage;
     }
     out.Write(tester.GetSummary() + "\n");
-    return out.Finish(tester.GetWeak() > 0 ? kTerminalFailed : kTerminalOk);
+    return out.Finish(tester.GetWeak() > 0 ? kExitFailed : kExitOk);
 }
-
-// The toolkit's base for the modes without a window: a plain application object (the windowed
-// toolkit is never started), the toolkit's logging off, the process's locale from the
-// environment, and the messages in the user's language from the same catalogs as the
-// window's. No locale object of the toolkit is made: it would build its table of every
-// language, which these modes do not need.
-class ConsoleSession {
-  public:
-    ConsoleSession(int argc, char** argv) : toolkit(argc, argv) {
-        if (!toolkit.IsOk()) {
-            return;
-        }
-        wxLog::EnableLogging(false);
-        wxAppConsole::GetInstance()->SetAppName(kProgramName);
-        std::setlocale(LC_ALL, "");
-        programPath = orlGetExecutablePath(argc > 0 ? argv[0] : "");
-        LoadProgramCatalogs(wxFileName(programPath).GetPath(), kProgramName);
-    }
-    ~ConsoleSession() {
-        if (toolkit.IsOk()) {
-            wxTranslations::Set(nullptr);
-        }
-    }
-    ConsoleSession(const ConsoleSession&) = delete;
-    ConsoleSession& operator=(const ConsoleSession&) = delete;
-
-    bool IsOk() const { return toolkit.IsOk(); }
-    const wxString& ProgramPath() const { return programPath; }
-
-  private:
-    // Made before the toolkit starts, which then takes it as the application object.
-    struct ConsoleApplication {
-        ConsoleApplication() { wxApp::SetInstance(new wxAppConsole); }
-    } application;
-    wxInitializer toolkit;
-    wxString programPath;
-};
 
 }  // namespace
 
 int RunTerminalMode(int argc, char** argv, std::FILE* in, std::FILE* out, std::FILE* err) {
     const ConsoleSession session(argc, argv);
     if (!session.IsOk()) {
-        Print(err, "the toolkit could not start\n");
-        return kTerminalFailed;
+        PrintUtf8(err, "the toolkit could not start\n");
+        return kExitFailed;
     }
 
     Request request;
-    int status = kTerminalOk;
+    int status = kExitOk;
     Output output(out, err);
     if (!ParseRequest(argc, argv, output, err, request, status)) {
         return output.Finish(status);
     }
     PasswordConfig config;
     if (!LoadSettings(session.ProgramPath(), request.initialFile, err, config)) {
-        return kTerminalFailed;
+        return kExitFailed;
     }
     if (request.entropy) {
         return PrintEntropy(config, output, err);
     }
     return request.generate ? Generate(request, config, output, err)
                             : Check(request, config, in, output, err);
-}
-
-int ReportNoDisplay(int argc, char** argv, std::FILE* err) {
-    const ConsoleSession session(argc, argv);
-    if (session.IsOk()) {
-        if (const wxString fault = CommandLineLengthFault(argc); !fault.empty()) {
-            Print(err, fault + "\n");
-            return kTerminalUsage;
-        }
-        wxCmdLineParser parser(argc, argv);
-        DescribeCommandLine(parser);
-        // As the window would: the usage and the fault, before anything needs a display.
-        if (parser.Parse(true) != 0) {
-            return kTerminalUsage;
-        }
-    }
-    const wxString display = wxGetenv("DISPLAY");
-    Print(err, wxString::Format(_("tessarin: no display could be opened (DISPLAY is %s); "
-                                  "--generate, --check and --entropy work without one"),
-                                display.empty() ? _("not set") : "\"" + display + "\"") +
-                   "\n");
-    return kTerminalFailed;
 }

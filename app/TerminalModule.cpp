@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include "app/ProgramBeside.h"
+#include "app/ProgramPath.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ constexpr char kTerminalModule[] = "tessarin-terminal.so";
 
 int RunTerminalModule(int argc, char** argv, std::FILE* err) {
     char path[4096];
-    if (!ProgramBeside(argv[0], kTerminalModule, path, sizeof path)) {
-        std::fprintf(err, "tessarin: the terminal module's path is too long\n");
+    if (!TellProgramPathFault(FindBesideProgram(argv[0], kTerminalModule, path, sizeof path),
+                              argv[0], "the terminal module", err)) {
         return 1;
     }
     void* module = dlopen(path, RTLD_LAZY | RTLD_LOCAL);

@@ -2,37 +2,72 @@
 
 #include <string_view>
 
+#include "app/CommandOptions.h"
+
+namespace {
+
+const CommandOption* ByLongName(std::string_view name) {
+    for (const CommandOption& option : kCommandOptions) {
+        if (name == option.longName) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+const CommandOption* ByShortName(char name) {
+    for (const CommandOption& option : kCommandOptions) {
+        if (option.shortName != '\0' && name == option.shortName) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+bool TakesValue(const CommandOption& option) {
+    return option.kind == OptionKind::kText || option.kind == OptionKind::kNumber;
+}
+
+}  // namespace
+
 bool IsTerminalRequest(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
-        if (word == "-i" || word == "--initial") {
-            ++i;  // its value, whatever it looks like
-            continue;
-        }
         if (word == "--") {
             break;
         }
-        for (const std::string_view option : {"--help", "--generate", "--check", "--entropy"}) {
-            if (word == option) {
+        if (word.starts_with("--")) {
+            // "--name" or "--name=value"; a value of the option's own follows as the next word.
+            std::string_view name = word.substr(2);
+            const bool joined = name.find('=') != std::string_view::npos;
+            name = name.substr(0, name.find('='));
+            const CommandOption* option = ByLongName(name);
+            if (option == nullptr) {
+                continue;
+            }
+            if (option->withoutWindow) {
                 return true;
             }
-        }
-        for (const std::string_view option : {"--count", "--level"}) {
-            if (word.starts_with(option) &&
-                (word.size() == option.size() || word[option.size()] == '=')) {
-                return true;
+            if (TakesValue(*option) && !joined) {
+                ++i;  // its value, whatever it looks like
             }
+            continue;
         }
-        // Short switches, alone or together ("-g", "-gn5"), up to the first that takes a value.
-        if (word.size() >= 2 && word[0] == '-' && word[1] != '-') {
-            std::string_view letters = word;
-            letters.remove_prefix(1);
-            for (const char letter : letters) {
-                if (letter == 'h' || letter == 'g' || letter == 'c' || letter == 'n' ||
-                    letter == 'e') {
+        // Short switches, alone or together ("-g", "-gn5"), up to the first that takes a value,
+        // which takes the rest of the word or else the next word.
+        if (word.size() >= 2 && word[0] == '-') {
+            for (std::size_t at = 1; at < word.size(); ++at) {
+                const CommandOption* option = ByShortName(word[at]);
+                if (option == nullptr) {
+                    continue;  // the parser tells of it
+                }
+                if (option->withoutWindow) {
                     return true;
                 }
-                if (letter == 'i') {
+                if (TakesValue(*option)) {
+                    if (at + 1 == word.size()) {
+                        ++i;
+                    }
                     break;
                 }
             }

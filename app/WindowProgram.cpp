@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/ProgramBeside.h"
+#include "app/ProgramPath.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ constexpr char kWindowProgram[] = "tessarin-window";
 
 int StartWindowProgram(char** argv, std::FILE* err) {
     char path[4096];
-    if (!ProgramBeside(argv[0], kWindowProgram, path, sizeof path)) {
-        std::fprintf(err, "tessarin: the window program's path is too long\n");
+    if (!TellProgramPathFault(FindBesideProgram(argv[0], kWindowProgram, path, sizeof path),
+                              argv[0], "the window program", err)) {
         return 1;
     }
     execv(path, argv);

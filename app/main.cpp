@@ -1,19 +1,15 @@
 // The command: it tells from its words alone whether a window is wanted, and starts the
 // window program beside it in its place, or runs the help and the terminal modes through the
-// terminal module beside it. It loads no library but the C library's until then. Before
-// anything else the process makes sure that no core file can hold a password and holds the
-// numbers of closed standard streams.
+// terminal module beside it. It loads no library but the C library's until then.
 #include <cstdio>
 
-#include "app/NoCoreDumps.h"
-#include "app/StandardStreams.h"
+#include "app/ProcessStart.h"
 #include "app/TerminalModule.h"
 #include "app/TerminalRequest.h"
 #include "app/WindowProgram.h"
 
 int main(int argc, char** argv) {
-    KeepSecretsOutOfCoreDumps();
-    HoldClosedStandardStreams();
+    SecureProcess();
     if (!IsTerminalRequest(argc, argv)) {
         return StartWindowProgram(argv, stderr);
     }

@@ -6,11 +6,11 @@
 # each library, which the test "layers" (cmake/CheckLayers.cmake) then holds every include to.
 
 set(tessarin_layered_targets
-    tessarin_framework_base tessarin_framework_ui
+    tessarin_setting_limits tessarin_framework_base tessarin_framework_ui
     tessarin_engine
     tessarin_settings_base tessarin_settings
     tessarin_ui_preferences tessarin_ui_dictionary tessarin_ui_main tessarin_export_icons
-    tessarin_launch tessarin_terminal tessarin_terminal_module tessarin_app tessarin tessarin_window)
+    tessarin_launch tessarin_start tessarin_terminal tessarin_terminal_module tessarin_app tessarin tessarin_window)
 
 # The project's files (relative to the project's root) that the target is made of.
 function(tessarin_target_files target out)

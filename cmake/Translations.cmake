@@ -1,5 +1,5 @@
 # The message catalogs. The template po/tessarin.pot (in the build directory) is extracted from
-# the sources with xgettext: every text passed to _(), wxTRANSLATE or wxPLURAL. Each catalog
+# the sources with xgettext: every text passed to _(), wxTRANSLATE, OPTION_HELP or wxPLURAL. Each catalog
 # po/<lang>.po of the source tree is checked and compiled with msgfmt into
 # locale/<lang>/LC_MESSAGES/tessarin.mo in the program directory, where the program looks for
 # its catalogs. scripts/update-po.sh merges a new template into the catalogs.
@@ -24,7 +24,7 @@ add_custom_command(
   OUTPUT ${TESSARIN_CATALOG_TEMPLATE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
   COMMAND ${TESSARIN_XGETTEXT} --language=C++ --from-code=UTF-8 --keyword=_
-          --keyword=wxTRANSLATE --keyword=wxPLURAL:1,2 --add-comments=TRANSLATORS:
+          --keyword=wxTRANSLATE --keyword=OPTION_HELP --keyword=wxPLURAL:1,2 --add-comments=TRANSLATORS:
           --package-name=tessarin --package-version=${PROJECT_VERSION}
           --output=${TESSARIN_CATALOG_TEMPLATE} ${tessarin_translated_sources}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

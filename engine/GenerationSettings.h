@@ -1,6 +1,7 @@
-// The settings the generator works from: which specification is in use, the specifications
-// themselves, the shared pools and the options of the simple-password check and of batches.
-// The settings own the values; whoever makes passwords hands a copy to the generator.
+// What makes a password: which specification is in use, the specifications themselves, the
+// shared pools and the options of the simple-password check and of batches, with their
+// defaults. The settings extend it with their keys (PasswordConfig); whoever makes passwords
+// hands a copy to the generator.
 #pragma once
 
 #include "engine/CharacterPools.h"
@@ -15,6 +16,8 @@ struct GenerationSettings {
     bool DeterSimplePassword = true;  // remake random elements that look simple
     int StrengthCheckLevel = 2;       // 1 standard, 2 high level
     bool PermitDuplication = false;   // a batch may hold equal passwords
+
+    bool operator==(const GenerationSettings&) const = default;
 };
 
 // Where the generator reports a setting it cannot work with: the main window shows a message

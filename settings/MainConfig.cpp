@@ -5,9 +5,7 @@
 #include "framework/config/orlWindowConfig.h"
 #include "framework/orlFonts.h"
 #include "framework/orlIdentity.h"
-#include "framework/orlLibrary.h"
 #include "framework/orlProductInfo.h"
-#include "framework/window/orlLibraryConfig.h"
 
 #include <utility>
 
@@ -71,7 +69,7 @@ void MainConfig::SetDefaults() {
     ClearClipboardSeconds = kDefaultClearClipboardSeconds;
 }
 
-bool MainConfig::Load(const wxConfigBase& store) {
+void MainConfig::Load(const wxConfigBase& store) {
     PasswordConfig::Load(store);
     // As stored: the main window fits it to the desktop when it is placed.
     orlWindowConfig::ReadPoint(store, "MainPosition", MainPosition);
@@ -125,35 +123,24 @@ bool MainConfig::Load(const wxConfigBase& store) {
     ReadBool(store, "ClearClipboard", ClearClipboard);
     ReadIntRange(store, "ClearClipboardSeconds", ClearClipboardSeconds, kMinClearClipboardSeconds,
                  kMaxClearClipboardSeconds);
-    return orlReadLibraryConfig(store, orlLibraryName());
 }
 
 bool MainConfig::Save(wxConfigBase& store) const {
     return WriteString(store, "Version", orlGetProductVersion()) &&
-           orlWindowConfig::WritePoint(store, "MainPosition", MainPosition) &&
-           WriteBool(store, "Standard", Standard) && WriteBool(store, "NonShow", NonShow) &&
+           orlWindowConfig::WritePoint(store, "MainPosition", MainPosition) && SaveMode(store) &&
+           WriteBool(store, "NonShow", NonShow) &&
            orlWindowConfig::WriteFont(store, "OnePasswordFont", OnePasswordFont) &&
            orlWindowConfig::WriteFont(store, "PluralPasswordFont", PluralPasswordFont) &&
            orlWindowConfig::WriteFont(store, "CombinationListFont", CombinationListFont) &&
-           WriteInt(store, "PreferencePage", PreferencePage) &&
-           WriteBool(store, "DeterSimplePassword", DeterSimplePassword) &&
-           WriteInt(store, "StrengthCheckLevel", StrengthCheckLevel) &&
+           WriteInt(store, "PreferencePage", PreferencePage) && SaveCheck(store) &&
            WriteString(store, "StrengthCheckTestValue", StrengthCheckTestValue) &&
-           WriteBool(store, "PluralCreate", PluralCreate) &&
-           WriteInt(store, "PluralCreateCount", PluralCreateCount) &&
-           WriteBool(store, "PermitDuplication", PermitDuplication) &&
-           WriteString(store, "CapitalLetter", CapitalLetter) &&
-           WriteString(store, "SmallLetter", SmallLetter) &&
-           WriteString(store, "Numeric", Numeric) &&
-           WriteStringArray(store, "SymbolStrings", SymbolStrings) &&
-           WriteStringArray(store, "FixedStrings", FixedStrings) &&
-           SaveUseChar(store, "StandardUseChar", StandardUseChar) && SaveCombinationList(store) &&
+           SaveBatchAndPools(store) && WriteStringArray(store, "SymbolStrings", SymbolStrings) &&
+           WriteStringArray(store, "FixedStrings", FixedStrings) && SaveSpecifications(store) &&
            WriteBool(store, "BeepOnCreate", BeepOnCreate) &&
            WriteBool(store, "BeepOnCopy", BeepOnCopy) &&
            WriteString(store, "SaveFileName", SaveFileName) &&
            WriteBool(store, "ClearClipboard", ClearClipboard) &&
-           WriteInt(store, "ClearClipboardSeconds", ClearClipboardSeconds) &&
-           orlWriteLibraryConfig(store, orlLibraryName());
+           WriteInt(store, "ClearClipboardSeconds", ClearClipboardSeconds);
 }
 
 bool MainConfig::IsEqual(const MainConfig& other) const {

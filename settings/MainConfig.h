@@ -41,9 +41,9 @@ class MainConfig : public PasswordConfig {
     void SetDefaults() override;
 
     // Reads every key over the current values; a missing or unusable entry leaves the value.
-    // False only when the window geometry could not be read.
-    bool Load(const wxConfigBase& store) override;
-    // Writes every key; false at the first write that fails.
+    void Load(const wxConfigBase& store) override;
+    // Writes every key; false at the first write that fails. The framework's own settings
+    // (the geometry of the dialogs) are read and written beside these by the program.
     bool Save(wxConfigBase& store) const;
 
     virtual bool IsEqual(const MainConfig& other) const;

@@ -6,6 +6,7 @@
 #include "framework/codes/orlCodeFunctions.h"
 #include "framework/config/orlSystemConfig.h"
 #include "framework/orlFileName.h"
+#include "settings/SettingLimits.h"
 
 namespace {
 
@@ -67,31 +68,19 @@ void LoadPool(const wxConfigBase& store, const wxString& key, wxString& pool) {
 }  // namespace
 
 void PasswordConfig::SetDefaults() {
-    const CharacterPools pools;
-    Standard = true;
-    DeterSimplePassword = true;
-    StrengthCheckLevel = 2;
-    PluralCreate = false;
-    PluralCreateCount = 100;
-    PermitDuplication = false;
-    CapitalLetter = pools.CapitalLetter;
-    SmallLetter = pools.SmallLetter;
-    Numeric = pools.Numeric;
-    StandardUseChar.Reset();
-    CombinationUseChar.Clear();
-    DictionaryDirectoryName = "dict";
+    static_cast<PasswordConfig&>(*this) = PasswordConfig();
 }
 
-bool PasswordConfig::Load(const wxConfigBase& store) {
+void PasswordConfig::Load(const wxConfigBase& store) {
     ReadBool(store, "Standard", Standard);
     ReadBool(store, "DeterSimplePassword", DeterSimplePassword);
     ReadIntRange(store, "StrengthCheckLevel", StrengthCheckLevel, 1, 2);
     ReadBool(store, "PluralCreate", PluralCreate);
-    ReadIntRange(store, "PluralCreateCount", PluralCreateCount, 1, 1000);
+    ReadIntRange(store, "PluralCreateCount", PluralCreateCount, 1, kMaxBatchPasswords);
     ReadBool(store, "PermitDuplication", PermitDuplication);
-    LoadPool(store, "CapitalLetter", CapitalLetter);
-    LoadPool(store, "SmallLetter", SmallLetter);
-    LoadPool(store, "Numeric", Numeric);
+    LoadPool(store, "CapitalLetter", Pools.CapitalLetter);
+    LoadPool(store, "SmallLetter", Pools.SmallLetter);
+    LoadPool(store, "Numeric", Pools.Numeric);
     LoadUseChar(store, "StandardUseChar", StandardUseChar);
     if (Exists(store, kCombination)) {
         CombinationUseChar.Clear();
@@ -105,7 +94,6 @@ bool PasswordConfig::Load(const wxConfigBase& store) {
             CombinationUseChar.Add(record);
         }
     }
-    return true;
 }
 
 bool PasswordConfig::SaveUseChar(wxConfigBase& store, const wxString& group,
@@ -125,8 +113,27 @@ bool PasswordConfig::SaveUseChar(wxConfigBase& store, const wxString& group,
            orlConfig::WriteInt(store, group + "/DictionaryMax", record.DictionaryMax);
 }
 
-bool PasswordConfig::SaveCombinationList(wxConfigBase& store) const {
-    if (!DeleteIfExists(store, kCombination)) {
+bool PasswordConfig::SaveMode(wxConfigBase& store) const {
+    return WriteBool(store, "Standard", Standard);
+}
+
+bool PasswordConfig::SaveCheck(wxConfigBase& store) const {
+    return WriteBool(store, "DeterSimplePassword", DeterSimplePassword) &&
+           WriteInt(store, "StrengthCheckLevel", StrengthCheckLevel);
+}
+
+bool PasswordConfig::SaveBatchAndPools(wxConfigBase& store) const {
+    return WriteBool(store, "PluralCreate", PluralCreate) &&
+           WriteInt(store, "PluralCreateCount", PluralCreateCount) &&
+           WriteBool(store, "PermitDuplication", PermitDuplication) &&
+           WriteString(store, "CapitalLetter", Pools.CapitalLetter) &&
+           WriteString(store, "SmallLetter", Pools.SmallLetter) &&
+           WriteString(store, "Numeric", Pools.Numeric);
+}
+
+bool PasswordConfig::SaveSpecifications(wxConfigBase& store) const {
+    if (!SaveUseChar(store, "StandardUseChar", StandardUseChar) ||
+        !DeleteIfExists(store, kCombination)) {
         return false;
     }
     for (std::size_t i = 0; i < CombinationUseChar.GetCount(); ++i) {
@@ -139,13 +146,8 @@ bool PasswordConfig::SaveCombinationList(wxConfigBase& store) const {
 }
 
 bool PasswordConfig::HasSamePasswordSettings(const PasswordConfig& other) const {
-    return Standard == other.Standard && DeterSimplePassword == other.DeterSimplePassword &&
-           StrengthCheckLevel == other.StrengthCheckLevel && PluralCreate == other.PluralCreate &&
-           PluralCreateCount == other.PluralCreateCount &&
-           PermitDuplication == other.PermitDuplication && CapitalLetter == other.CapitalLetter &&
-           SmallLetter == other.SmallLetter && Numeric == other.Numeric &&
-           StandardUseChar == other.StandardUseChar &&
-           CombinationUseChar == other.CombinationUseChar &&
+    return GetGenerationSettings() == other.GetGenerationSettings() &&
+           PluralCreate == other.PluralCreate && PluralCreateCount == other.PluralCreateCount &&
            CompareFileNames(DictionaryDirectoryName, other.DictionaryDirectoryName) == 0;
 }
 
@@ -153,24 +155,4 @@ wxString PasswordConfig::GetDictionaryDirectory() const {
     orlFileName directory(DictionaryDirectoryName);
     directory.MakeAbsolute(orlSystemConfig::Get().GetProgramDirectory());
     return directory.GetFullPath();
-}
-
-CharacterPools PasswordConfig::GetPools() const {
-    CharacterPools pools;
-    pools.CapitalLetter = CapitalLetter;
-    pools.SmallLetter = SmallLetter;
-    pools.Numeric = Numeric;
-    return pools;
-}
-
-GenerationSettings PasswordConfig::GetGenerationSettings() const {
-    GenerationSettings settings;
-    settings.Standard = Standard;
-    settings.StandardUseChar = StandardUseChar;
-    settings.CombinationUseChar = CombinationUseChar;
-    settings.Pools = GetPools();
-    settings.DeterSimplePassword = DeterSimplePassword;
-    settings.StrengthCheckLevel = StrengthCheckLevel;
-    settings.PermitDuplication = PermitDuplication;
-    return settings;
 }

@@ -1,7 +1,7 @@
-// The settings that say what a password is and how it is made: the standard specification
-// and the combination list, the character pools, the simple-password check and its level, the
-// batch and the dictionary's place. They are read without a display, so the terminal modes
-// work from them alone; MainConfig adds what the windows keep.
+// The settings that say what a password is and how it is made: what the generator works from
+// (the specifications, the pools, the simple-password check), with the batch and the
+// dictionary's place, read and written here. They are read without a display, so the terminal
+// modes work from them alone; MainConfig adds what the windows keep.
 #pragma once
 
 #include <wx/config.h>
@@ -14,8 +14,9 @@
 #include "engine/UseChar.h"
 #include "engine/UseCharArray.h"
 #include "framework/config/orlConfig.h"
+#include "settings/SettingLimits.h"
 
-class PasswordConfig : public orlConfig {
+class PasswordConfig : public orlConfig, public GenerationSettings {
   public:
     // Loading reads at most this many combination items; any further ones are left out.
     static constexpr std::size_t kMaxCombinationItems = 1000;
@@ -28,11 +29,19 @@ class PasswordConfig : public orlConfig {
     // Sets every field to its default; the settings of the windows add theirs.
     virtual void SetDefaults();
     // Reads its keys over the current values; a missing or unusable entry leaves the value.
-    // The settings of the windows add theirs, and are false when they could not read some.
-    virtual bool Load(const wxConfigBase& store);
-    // Writes the keys of the combination list (the others are written among the main
-    // settings, in their order); false at the first write that fails.
-    bool SaveCombinationList(wxConfigBase& store) const;
+    // The settings of the windows add theirs.
+    virtual void Load(const wxConfigBase& store);
+
+    // Its keys are written among those of the windows, in the settings file's order, in four
+    // parts; each is false at the first write that fails.
+    // "Standard".
+    bool SaveMode(wxConfigBase& store) const;
+    // "DeterSimplePassword" and "StrengthCheckLevel".
+    bool SaveCheck(wxConfigBase& store) const;
+    // The batch ("PluralCreate", "PluralCreateCount", "PermitDuplication") and the pools.
+    bool SaveBatchAndPools(wxConfigBase& store) const;
+    // "StandardUseChar" and the combination list.
+    bool SaveSpecifications(wxConfigBase& store) const;
     // Writes the record under the group, replacing what was there.
     static bool SaveUseChar(wxConfigBase& store, const wxString& group, const UseChar& record);
 
@@ -40,21 +49,10 @@ class PasswordConfig : public orlConfig {
 
     // The dictionary directory: "dict" in the program directory, as a full path.
     wxString GetDictionaryDirectory() const;
-    // The shared pools the generator draws capital letters, small letters and digits from.
-    CharacterPools GetPools() const;
     // What the generator works from.
-    GenerationSettings GetGenerationSettings() const;
+    const GenerationSettings& GetGenerationSettings() const { return *this; }
 
-    bool Standard = false;
-    bool DeterSimplePassword = false;
-    int StrengthCheckLevel = 0;  // 1 standard, 2 high level
     bool PluralCreate = false;
-    int PluralCreateCount = 0;  // 1 to 1000
-    bool PermitDuplication = false;
-    wxString CapitalLetter;
-    wxString SmallLetter;
-    wxString Numeric;
-    UseChar StandardUseChar;
-    UseCharArray CombinationUseChar;
-    wxString DictionaryDirectoryName;  // never stored
+    int PluralCreateCount = 100;                // 1 to kMaxBatchPasswords
+    wxString DictionaryDirectoryName = "dict";  // never stored
 };

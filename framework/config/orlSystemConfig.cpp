@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -206,23 +205,6 @@ bool orlIsReadableSettingsText(std::string_view text, orlSettingsText kind) {
            shape.lines <= orlSystemConfig::kMaxLines &&
            shape.longestLine <= orlSystemConfig::kMaxLineLength &&
            shape.deepest <= orlSystemConfig::kMaxGroupDepth;
-}
-
-wxString orlGetExecutablePath(const wxString& argv0) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    // The kernel's own record of the program file, every link already resolved.
-    const fs::path link = fs::read_symlink("/proc/self/exe", error);
-    if (error || link.empty() || !link.is_absolute()) {
-        return argv0;
-    }
-    wxString path(link.c_str(), *wxConvFileName);
-    // A program file replaced or removed while running is reported with this suffix.
-    const wxString deleted = " (deleted)";
-    if (path.EndsWith(deleted) && !wxFileName::Exists(path)) {
-        path.RemoveLast(deleted.length());
-    }
-    return path.empty() ? argv0 : path;
 }
 
 orlSystemConfig& orlSystemConfig::Get() {

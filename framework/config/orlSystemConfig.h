@@ -13,10 +13,6 @@
 #include <memory>
 #include <string_view>
 
-// The path of the running program as the system reports it (absolute, links resolved);
-// argv0 itself when the system cannot tell.
-wxString orlGetExecutablePath(const wxString& argv0);
-
 enum class orlSettingsFileState {
     Missing,  // nothing to read there: no file, or a directory
     Usable,

@@ -264,8 +264,7 @@ TEST(InstalledProgram, SpeaksTheLanguageOfTheUsersLocaleOnTheCommandLine) {
     ExpectLocaleAvailable("ja_JP.UTF-8");
     const std::string english = "--count must be from 1 to 1000";
     const std::string japanese =
-        wxString::Format(wxString::FromUTF8(Translated("ja", "--count must be from 1 to %ld")),
-                         1000L)
+        wxString::Format(wxString::FromUTF8(Translated("ja", "--count must be from 1 to %d")), 1000)
             .utf8_string();
     ASSERT_NE(japanese, english) << "the catalog translates the message";
     struct Case {

@@ -15,7 +15,9 @@
 #include "framework/codes/orlCharCode.h"
 #include "framework/config/orlSettingsFileStore.h"
 #include "framework/config/orlSystemConfig.h"
+#include "framework/orlLibrary.h"
 #include "framework/window/orlDisplayList.h"
+#include "framework/window/orlLibraryConfig.h"
 #include "framework/window/orlTopLevelWindowBase.h"
 #include "settings/MainConfig.h"
 #include "support/FixedIdentity.h"
@@ -89,12 +91,14 @@ class HostileSettingsTest : public testing::Test {
         orlTopLevelWindowBase::ClearWindowInfoList();
     }
 
-    // The settings start-up ends with: the defaults, then whatever the store gives.
+    // The window's settings start-up ends with: the defaults, then whatever the store gives,
+    // with the geometry of the dialogs.
     MainConfig LoadAtStart(const wxString& file) const {
         MainConfig config;
         config.SetDefaults();
         if (auto store = locator.OpenForReading(file)) {
             config.Load(*store);
+            orlReadLibraryConfig(*store, orlLibraryName());
         }
         return config;
     }
@@ -283,9 +287,9 @@ TEST_F(HostileSettingsTest, TheLargestSettingsTheWindowsAllowAreSavedAndReadBack
     };
     MainConfig largest;
     largest.SetDefaults();
-    largest.CapitalLetter = printable(1);
-    largest.SmallLetter = printable(2);
-    largest.Numeric = printable(3);
+    largest.Pools.CapitalLetter = printable(1);
+    largest.Pools.SmallLetter = printable(2);
+    largest.Pools.Numeric = printable(3);
     largest.StandardUseChar.SymbolString = printable(4);
     UseChar item;
     item.Length = 20;
@@ -314,6 +318,7 @@ TEST_F(HostileSettingsTest, TheLargestSettingsTheWindowsAllowAreSavedAndReadBack
         auto store = locator.Create(path);
         ASSERT_TRUE(store);
         ASSERT_TRUE(largest.Save(*store));
+        ASSERT_TRUE(orlWriteLibraryConfig(*store, orlLibraryName()));
         ASSERT_TRUE(store->Flush());
     }
     orlTopLevelWindowBase::ClearWindowInfoList();

@@ -61,7 +61,7 @@ class MainConfigTest : public testing::Test {
         wxLogNull quiet;  // a damaged file is read without complaint
         auto store = memorystore::FromBytes(bytes);
         MainConfig config = Defaults();
-        EXPECT_TRUE(config.Load(*store));
+        config.Load(*store);
         return config;
     }
 
@@ -90,9 +90,9 @@ MainConfig FullyPopulated() {
     c.PluralCreate = true;
     c.PluralCreateCount = 250;
     c.PermitDuplication = true;
-    c.CapitalLetter = "ABCDEFGHJKLMNPQRSTUVWXYZ";
-    c.SmallLetter = "abcdefghijkmnopqrstuvwxyz";
-    c.Numeric = "23456789";
+    c.Pools.CapitalLetter = "ABCDEFGHJKLMNPQRSTUVWXYZ";
+    c.Pools.SmallLetter = "abcdefghijkmnopqrstuvwxyz";
+    c.Pools.Numeric = "23456789";
     c.AddSymbolHistory("#$%");
     c.AddSymbolHistory("\\\"=");
     c.AddFixedHistory("-");
@@ -141,9 +141,9 @@ TEST_F(MainConfigTest, DefaultsAreTheDocumentedValues) {
     EXPECT_FALSE(c.PluralCreate);
     EXPECT_EQ(c.PluralCreateCount, 100);
     EXPECT_FALSE(c.PermitDuplication);
-    EXPECT_EQ(c.CapitalLetter, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_EQ(c.SmallLetter, "abcdefghijklmnopqrstuvwxyz");
-    EXPECT_EQ(c.Numeric, "0123456789");
+    EXPECT_EQ(c.Pools.CapitalLetter, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(c.Pools.SmallLetter, "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(c.Pools.Numeric, "0123456789");
     EXPECT_TRUE(c.SymbolStrings.empty());
     EXPECT_TRUE(c.FixedStrings.empty());
     EXPECT_EQ(c.StandardUseChar, UseChar());
@@ -181,7 +181,11 @@ TEST_F(MainConfigTest, StoredLayoutMatchesTheGoldenFile) {
         "[liborl/orlTopLevelWindow/001/PosMargin]\nX=40\nY=70\n"
         "[liborl/orlTopLevelWindow/001/Size]\nWidth=520\nHeight=400\n");
     ASSERT_TRUE(orlReadLibraryConfig(*withWindow, "liborl"));
-    const wxString saved = SavedText(c);
+    // As the program saves: the settings, then the framework's own.
+    auto store = memorystore::FromText("");
+    ASSERT_TRUE(c.Save(*store));
+    ASSERT_TRUE(orlWriteLibraryConfig(*store, "liborl"));
+    const wxString saved = memorystore::ToText(*store);
     if (getenv("TESSARIN_WRITE_GOLDEN")) {  // to renew the file after a deliberate change
         std::ofstream(buildfacts::kSettingsGolden, std::ios::binary) << saved.utf8_string();
         GTEST_SKIP() << "golden file written";
@@ -197,7 +201,7 @@ TEST_F(MainConfigTest, SavedSettingsLoadBackEqual) {
     ASSERT_TRUE(saved.Save(*store));
     auto reread = memorystore::FromText(memorystore::ToText(*store));
     MainConfig loaded = Defaults();
-    ASSERT_TRUE(loaded.Load(*reread));
+    loaded.Load(*reread);
     EXPECT_TRUE(loaded.IsEqual(saved));
     EXPECT_TRUE(loaded == saved);
     EXPECT_FALSE(loaded != saved);
@@ -211,7 +215,7 @@ TEST_F(MainConfigTest, SavedSettingsLoadBackEqual) {
     MainConfig reloaded;
     reloaded.SetDefaults();
     reloaded.StrengthCheckTestValue.clear();
-    ASSERT_TRUE(reloaded.Load(*again));
+    reloaded.Load(*again);
     EXPECT_TRUE(reloaded == defaults);
 }
 
@@ -230,9 +234,11 @@ TEST_F(MainConfigTest, UnusableValuesLeaveTheDefaults) {
     };
     const Case cases[] = {
         {"pool filtered", "CapitalLetter=AABC\tD\n",
-         [](const MainConfig& c) { EXPECT_EQ(c.CapitalLetter, "ABCD"); }},
+         [](const MainConfig& c) { EXPECT_EQ(c.Pools.CapitalLetter, "ABCD"); }},
         {"pool of tabs only", "CapitalLetter=\t\t\n",
-         [](const MainConfig& c) { EXPECT_EQ(c.CapitalLetter, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"); }},
+         [](const MainConfig& c) {
+             EXPECT_EQ(c.Pools.CapitalLetter, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+         }},
         {"check level out of range", "StrengthCheckLevel=3\n",
          [](const MainConfig& c) { EXPECT_EQ(c.StrengthCheckLevel, 2); }},
         {"batch size out of range", "PluralCreateCount=1001\n",
@@ -425,9 +431,9 @@ TEST_F(MainConfigTest, EqualityLooksAtEverySettingAndComparesFileNamesIgnoringCa
         [](MainConfig& c) { c.PluralCreate = !c.PluralCreate; },
         [](MainConfig& c) { c.PluralCreateCount = 1; },
         [](MainConfig& c) { c.PermitDuplication = !c.PermitDuplication; },
-        [](MainConfig& c) { c.CapitalLetter = "A"; },
-        [](MainConfig& c) { c.SmallLetter = "a"; },
-        [](MainConfig& c) { c.Numeric = "1"; },
+        [](MainConfig& c) { c.Pools.CapitalLetter = "A"; },
+        [](MainConfig& c) { c.Pools.SmallLetter = "a"; },
+        [](MainConfig& c) { c.Pools.Numeric = "1"; },
         [](MainConfig& c) { c.SymbolStrings[0] = "x"; },
         [](MainConfig& c) { c.FixedStrings.Add("x"); },
         [](MainConfig& c) { c.StandardUseChar.Length = 5; },
@@ -453,9 +459,9 @@ TEST_F(MainConfigTest, TheGeneratorGetsTheGenerationSettings) {
     EXPECT_EQ(g.Standard, c.Standard);
     EXPECT_EQ(g.StandardUseChar, c.StandardUseChar);
     EXPECT_EQ(g.CombinationUseChar, c.CombinationUseChar);
-    EXPECT_EQ(g.Pools.CapitalLetter, c.CapitalLetter);
-    EXPECT_EQ(g.Pools.SmallLetter, c.SmallLetter);
-    EXPECT_EQ(g.Pools.Numeric, c.Numeric);
+    EXPECT_EQ(g.Pools.CapitalLetter, c.Pools.CapitalLetter);
+    EXPECT_EQ(g.Pools.SmallLetter, c.Pools.SmallLetter);
+    EXPECT_EQ(g.Pools.Numeric, c.Pools.Numeric);
     EXPECT_EQ(g.DeterSimplePassword, c.DeterSimplePassword);
     EXPECT_EQ(g.StrengthCheckLevel, c.StrengthCheckLevel);
     EXPECT_EQ(g.PermitDuplication, c.PermitDuplication);
@@ -486,7 +492,7 @@ TEST_F(MainConfigTest, ADamagedSettingsFileLoadsWhatIsUsable) {
     std::unique_ptr<wxConfigBase> store = locator.Create(path);
     ASSERT_TRUE(store);
     MainConfig loaded = Defaults();
-    EXPECT_TRUE(loaded.Load(*store));
+    loaded.Load(*store);
     EXPECT_EQ(log.Count(), 0);
     EXPECT_FALSE(loaded.StandardUseChar.Numeric);
     EXPECT_EQ(loaded.StandardUseChar.Length, 10u);
@@ -504,13 +510,13 @@ TEST_F(MainConfigTest, ADamagedSettingsFileLoadsWhatIsUsable) {
     for (const char* odd : {"", "\xef\xbb\xbf"}) {  // empty, and a byte-order mark alone
         dir.WriteFile("odd.ini", odd);
         MainConfig c = Defaults();
-        EXPECT_TRUE(c.Load(*locator.Create(dir.At("odd.ini"))));
+        c.Load(*locator.Create(dir.At("odd.ini")));
         EXPECT_TRUE(c == Defaults());
     }
     dir.MakeDir("folder.ini");
     MainConfig c = Defaults();
     std::unique_ptr<wxConfigBase> folder = locator.Create(dir.At("folder.ini"));
-    EXPECT_TRUE(c.Load(*folder));
+    c.Load(*folder);
     EXPECT_TRUE(c == Defaults());
     EXPECT_TRUE(c.Save(*folder));
     EXPECT_FALSE(folder->Flush());  // a directory cannot be replaced by a settings file

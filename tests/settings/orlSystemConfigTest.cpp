@@ -446,30 +446,4 @@ TEST_F(SystemConfigTest, AFailedDirectoryCreationShowsOnlyWhenSaving) {
     store.reset();  // and writes nothing more when it goes
 }
 
-TEST(orlGetExecutablePath, GivesTheRealProgramFileWhateverTheFirstArgumentSays) {
-    TempDirectory dir;
-    struct stat self;
-    ASSERT_EQ(stat("/proc/self/exe", &self), 0);
-    char* me = realpath("/proc/self/exe", nullptr);
-    ASSERT_NE(me, nullptr);
-    dir.MakeLink(wxString(me, *wxConvFileName), "link-to-me");
-    free(me);
-    for (const wxString& argv0 : {wxString("settings_tests"), wxString(""),
-                                  wxString("/nonexistent/dir/program"), dir.At("link-to-me")}) {
-        SCOPED_TRACE(argv0.utf8_string());
-        const wxString path = orlGetExecutablePath(argv0);
-        EXPECT_TRUE(wxIsAbsolutePath(path)) << path;
-        ASSERT_TRUE(IsFile(path)) << path;  // a plain file, not a link
-        struct stat info;
-        ASSERT_EQ(stat(path.fn_str(), &info), 0);
-        EXPECT_EQ(info.st_dev, self.st_dev);
-        EXPECT_EQ(info.st_ino, self.st_ino);
-        EXPECT_EQ(orlFileName(path).GetFullName(), "settings_tests");
-        char* real = realpath(path.fn_str(), nullptr);
-        ASSERT_NE(real, nullptr);
-        EXPECT_EQ(path, wxString(real, *wxConvFileName));
-        free(real);
-    }
-}
-
 }  // namespace

@@ -81,10 +81,11 @@ PasswordPage::PasswordPage(wxWindow* parent)
     wxStaticText* countLabel = NewLabel(pluralBox, orlWithAccessKey(_("Create Count:"), 'T'));
     pluralGrid->Add(countLabel, 0, wxALIGN_CENTER_VERTICAL);
     auto* countRow = new wxBoxSizer(wxHORIZONTAL);
-    countSpin = new wxSpinCtrl(pluralBox, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                               wxSP_ARROW_KEYS, kMinCreateCount, kMaxCreateCount, 0, "wxSpinCtrl");
+    countSpin =
+        new wxSpinCtrl(pluralBox, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                       wxSP_ARROW_KEYS, kMinCreateCount, kMaxBatchPasswords, 0, "wxSpinCtrl");
     // At least 80 pixels, and wide enough for four digits beside the arrow buttons.
-    const int digitsWidth = countSpin->GetTextExtent(wxString::Format("%d", kMaxCreateCount)).x;
+    const int digitsWidth = countSpin->GetTextExtent(wxString::Format("%d", kMaxBatchPasswords)).x;
     countSpin->SetMinSize(
         wxSize(std::max(80, countSpin->GetSizeFromTextSize(digitsWidth).GetWidth()), -1));
     countRow->Add(countSpin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
@@ -92,7 +93,7 @@ PasswordPage::PasswordPage(wxWindow* parent)
     // What the user types stays there until OK judges it.
     orlKeepTypedText(countSpin);
     countRow->Add(
-        NewLabel(pluralBox, wxString::Format(_("(%u-%u)"), kMinCreateCount, kMaxCreateCount)), 0,
+        NewLabel(pluralBox, wxString::Format(_("(%u-%u)"), kMinCreateCount, kMaxBatchPasswords)), 0,
         wxALIGN_CENTER_VERTICAL);
     pluralGrid->Add(countRow, 0, wxALIGN_CENTER_VERTICAL);
     AddGroup(inner, plural);
@@ -137,9 +138,9 @@ PasswordPage::PasswordPage(wxWindow* parent)
 }
 
 bool PasswordPage::LoadValues(const MainConfig& settings) {
-    capitalText->SetValue(settings.CapitalLetter);
-    smallText->SetValue(settings.SmallLetter);
-    numericText->SetValue(settings.Numeric);
+    capitalText->SetValue(settings.Pools.CapitalLetter);
+    smallText->SetValue(settings.Pools.SmallLetter);
+    numericText->SetValue(settings.Pools.Numeric);
     countSpin->SetValue(settings.PluralCreateCount);
     duplicationCheck->SetValue(settings.PermitDuplication);
     createBellCheck->SetValue(settings.BeepOnCreate);
@@ -178,9 +179,9 @@ bool PasswordPage::CheckValues(wxString& message) {
     // The typed text is judged, not the spin control's value, which the toolkit keeps within
     // the range and would quietly replace an out-of-range number by the nearest limit.
     long count = 0;
-    if (!GetTypedCount(count) || count < kMinCreateCount || count > kMaxCreateCount) {
+    if (!GetTypedCount(count) || count < kMinCreateCount || count > kMaxBatchPasswords) {
         message = wxString::Format(_("Specify the create count between from %u to %u"),
-                                   kMinCreateCount, kMaxCreateCount);
+                                   kMinCreateCount, kMaxBatchPasswords);
         countSpin->SetFocus();
         countSpin->SetSelection(-1, -1);
         return false;
@@ -199,12 +200,12 @@ bool PasswordPage::CheckValues(wxString& message) {
 }
 
 bool PasswordPage::SaveValues(MainConfig& settings) {
-    settings.CapitalLetter = FilterCharacters(capitalText->GetValue());
-    settings.SmallLetter = FilterCharacters(smallText->GetValue());
-    settings.Numeric = FilterCharacters(numericText->GetValue());
+    settings.Pools.CapitalLetter = FilterCharacters(capitalText->GetValue());
+    settings.Pools.SmallLetter = FilterCharacters(smallText->GetValue());
+    settings.Pools.Numeric = FilterCharacters(numericText->GetValue());
     long count = 0;
     settings.PluralCreateCount =
-        GetTypedCount(count) && count >= kMinCreateCount && count <= kMaxCreateCount
+        GetTypedCount(count) && count >= kMinCreateCount && count <= kMaxBatchPasswords
             ? static_cast<int>(count)
             : countSpin->GetValue();
     settings.PermitDuplication = duplicationCheck->GetValue();

@@ -2,6 +2,7 @@
 // the plural creation, the bells and how long a copied password stays on the clipboard.
 #pragma once
 
+#include "settings/SettingLimits.h"
 #include "ui/preferences/PreferencePage.h"
 
 class wxCheckBox;
@@ -10,9 +11,8 @@ class wxTextCtrl;
 
 class PasswordPage : public PreferencePage {
   public:
-    // The number of passwords one plural creation may make.
+    // The fewest passwords one plural creation may make; the most are kMaxBatchPasswords.
     static constexpr int kMinCreateCount = 1;
-    static constexpr int kMaxCreateCount = 1000;
 
     explicit PasswordPage(wxWindow* parent);
 

@@ -447,8 +447,8 @@ TEST_F(MainFrameTest, AFailedSinglePasswordEmptiesTheField) {
     Open();
     Click(MainFrame::kCreateId);
     ASSERT_FALSE(Text()->IsEmpty());
-    Config().CapitalLetter.clear();  // nothing left to draw capital letters from
-    Config().Numeric.clear();
+    Config().Pools.CapitalLetter.clear();  // nothing left to draw capital letters from
+    Config().Pools.Numeric.clear();
     EXPECT_EQ(CreateExpectingError(), "Password generation error!\nPlease reconsider the setting");
     EXPECT_TRUE(Text()->IsEmpty());
     EXPECT_EQ(bell.Rings(), 2) << "the error box rings, the failed password does not";

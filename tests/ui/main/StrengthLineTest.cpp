@@ -300,7 +300,7 @@ TEST_F(StrengthLineTest, FollowsAcceptedPreferences) {
     EXPECT_TRUE(Shows("Strength: 51.7 bits, fair")) << Shown();
     wxTEST_DIALOG(Click(frame->FindWindow(MainFrame::kPreferencesId)),
                   wxExpectModal<PreferenceDialog>([&](auto*) {
-                      Config().CapitalLetter = "ABCDEF";  // as an accepted dialog would
+                      Config().Pools.CapitalLetter = "ABCDEF";  // as an accepted dialog would
                       return wxID_OK;
                   }));
     EXPECT_TRUE(Shows("Strength: 40.0 bits, weak")) << Shown();  // 10 log2 16

@@ -336,7 +336,7 @@ TEST_F(PreferenceDialogTest, ResetIsEnabledOnlyOnPagesThatAllowIt) {
 }
 
 TEST_F(PreferenceDialogTest, ResetAsksAndOnYesLoadsTheDefaultsIntoTheVisiblePageOnly) {
-    Config().CapitalLetter = "XYZ";
+    Config().Pools.CapitalLetter = "XYZ";
     Config().StrengthCheckLevel = 1;
     const MainConfig before = Config();
     Dialog dialog(Frame());
@@ -372,7 +372,7 @@ TEST_F(PreferenceDialogTest, ResetAsksAndOnYesLoadsTheDefaultsIntoTheVisiblePage
 
     Press(&dialog, wxID_CANCEL);
     EXPECT_EQ(dialog.EndedWith(), wxID_CANCEL);
-    EXPECT_EQ(Config().CapitalLetter, "XYZ");
+    EXPECT_EQ(Config().Pools.CapitalLetter, "XYZ");
     EXPECT_TRUE(Config() == before);
 }
 
@@ -388,8 +388,8 @@ TEST_F(PreferenceDialogTest, OkReplacesTheLiveSettingsByThePagesValues) {
     Press(&dialog, wxID_OK);
     EXPECT_TRUE(dialog.Ended());
     EXPECT_EQ(dialog.EndedWith(), wxID_OK);
-    expected.CapitalLetter = "QRS";
-    EXPECT_EQ(Config().CapitalLetter, "QRS");
+    expected.Pools.CapitalLetter = "QRS";
+    EXPECT_EQ(Config().Pools.CapitalLetter, "QRS");
     EXPECT_EQ(Config().StrengthCheckLevel, 1);
     EXPECT_TRUE(Config() == expected) << "everything else as it was";
 }

@@ -240,9 +240,9 @@ TEST_F(PasswordPageTest, PoolsAreStoredFiltered) {
         ASSERT_TRUE(page->CheckValues(message)) << message;
         MainConfig saved = Config();
         EXPECT_TRUE(page->SaveValues(saved));
-        EXPECT_EQ(saved.CapitalLetter, c.storedCapital);
-        EXPECT_EQ(saved.SmallLetter, c.storedSmall);
-        EXPECT_EQ(saved.Numeric, c.storedNumeric);
+        EXPECT_EQ(saved.Pools.CapitalLetter, c.storedCapital);
+        EXPECT_EQ(saved.Pools.SmallLetter, c.storedSmall);
+        EXPECT_EQ(saved.Pools.Numeric, c.storedNumeric);
     }
 }
 
@@ -367,9 +367,9 @@ TEST_F(PreferencePageTest, EachKindMovesExactlyItsOwnSettings) {
     const Case cases[] = {
         {PreferencePage::PAGE_PASSWORD,
          [](MainConfig& s) {
-             s.CapitalLetter = "QWE";
-             s.SmallLetter = "zx";
-             s.Numeric = "13579";
+             s.Pools.CapitalLetter = "QWE";
+             s.Pools.SmallLetter = "zx";
+             s.Pools.Numeric = "13579";
              s.PluralCreateCount = 737;
              s.PermitDuplication = true;
              s.BeepOnCreate = false;
@@ -378,9 +378,9 @@ TEST_F(PreferencePageTest, EachKindMovesExactlyItsOwnSettings) {
              s.ClearClipboardSeconds = 45;
          },
          [](const MainConfig& from, MainConfig& to) {
-             to.CapitalLetter = from.CapitalLetter;
-             to.SmallLetter = from.SmallLetter;
-             to.Numeric = from.Numeric;
+             to.Pools.CapitalLetter = from.Pools.CapitalLetter;
+             to.Pools.SmallLetter = from.Pools.SmallLetter;
+             to.Pools.Numeric = from.Pools.Numeric;
              to.PluralCreateCount = from.PluralCreateCount;
              to.PermitDuplication = from.PermitDuplication;
              to.BeepOnCreate = from.BeepOnCreate;
@@ -410,7 +410,7 @@ TEST_F(PreferencePageTest, EachKindMovesExactlyItsOwnSettings) {
          }},
         {PreferencePage::PAGE_DICTIONARY, [](MainConfig& s) { s.DictionaryDirectoryName = "/x"; },
          [](const MainConfig&, MainConfig&) {}},
-        {PreferencePage::PAGE_VERSION, [](MainConfig& s) { s.Numeric = "9"; },
+        {PreferencePage::PAGE_VERSION, [](MainConfig& s) { s.Pools.Numeric = "9"; },
          [](const MainConfig&, MainConfig&) {}},
     };
     for (const Case& c : cases) {
@@ -445,9 +445,9 @@ TEST_F(PreferencePageTest, PasswordPageShowsTheStoredValues) {
         SCOPED_TRACE(flag);
         MainConfig settings;
         settings.SetDefaults();
-        settings.CapitalLetter = flag ? "AB" : "XYZ";
-        settings.SmallLetter = flag ? "c" : "de";
-        settings.Numeric = flag ? "1" : "23";
+        settings.Pools.CapitalLetter = flag ? "AB" : "XYZ";
+        settings.Pools.SmallLetter = flag ? "c" : "de";
+        settings.Pools.Numeric = flag ? "1" : "23";
         settings.PluralCreateCount = flag ? 1 : 1000;
         settings.PermitDuplication = flag;
         settings.BeepOnCreate = !flag;
@@ -455,9 +455,9 @@ TEST_F(PreferencePageTest, PasswordPageShowsTheStoredValues) {
         page->LoadValues(settings);
         const auto texts = Find<wxTextCtrl>(page, "text");
         const auto checks = Find<wxCheckBox>(page, "check");
-        EXPECT_EQ(texts[0]->GetValue(), settings.CapitalLetter);
-        EXPECT_EQ(texts[1]->GetValue(), settings.SmallLetter);
-        EXPECT_EQ(texts[2]->GetValue(), settings.Numeric);
+        EXPECT_EQ(texts[0]->GetValue(), settings.Pools.CapitalLetter);
+        EXPECT_EQ(texts[1]->GetValue(), settings.Pools.SmallLetter);
+        EXPECT_EQ(texts[2]->GetValue(), settings.Pools.Numeric);
         EXPECT_EQ(Find<wxSpinCtrl>(page, "wxSpinCtrl")[0]->GetValue(), settings.PluralCreateCount);
         EXPECT_EQ(checks[0]->GetValue(), flag);
         EXPECT_EQ(checks[1]->GetValue(), !flag);
