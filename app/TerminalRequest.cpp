@@ -38,9 +38,14 @@ bool IsTerminalRequest(int argc, char** argv) {
         }
         if (word.starts_with("--")) {
             // "--name" or "--name=value"; a value of the option's own follows as the next word.
-            std::string_view name = word.substr(2);
-            const bool joined = name.find('=') != std::string_view::npos;
-            name = name.substr(0, name.find('='));
+            // Without substr, which could throw and so would bring the C++ library in.
+            std::string_view name = word;
+            name.remove_prefix(2);
+            const std::size_t equals = name.find('=');
+            const bool joined = equals != std::string_view::npos;
+            if (joined) {
+                name.remove_suffix(name.size() - equals);
+            }
             const CommandOption* option = ByLongName(name);
             if (option == nullptr) {
                 continue;

@@ -3,7 +3,8 @@
 # tests then run a second time in a build made with AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/, or $TESSARIN_SANITIZE_BUILD_DIR), where a memory
 # fault, a leak or undefined behaviour in the program's code fails the test that caused it (the
-# tests' own sources are checked for memory faults only). TESSARIN_SANITIZE=0
+# tests' own sources are compiled once, in the first build, without the checkers; a leak is
+# found wherever it is made). TESSARIN_SANITIZE=0
 # leaves that second run out. Arguments go to both runs of ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,12 +46,14 @@ export LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The sanitizer build is compiled while the first run of the tests goes on, at a lower
-# priority than the tests: they leave the processor idle most of the time.
+# priority than the tests: they leave the processor idle most of the time. It checks the
+# program's code, and links the tests' own objects as the first build compiled them.
 mkdir -p "$sanitize_dir"
 sanitize_log=$sanitize_dir/build.log
 echo "The sanitizer build goes on beside the tests; its output is in $sanitize_log."
 TESSARIN_BUILD_DIR=$sanitize_dir nice -n 10 scripts/build.sh \
-    -DTESSARIN_SANITIZE=ON -DTESSARIN_BUILD_BENCHMARKS=OFF >"$sanitize_log" 2>&1 &
+    -DTESSARIN_SANITIZE=ON -DTESSARIN_BUILD_BENCHMARKS=OFF \
+    -DTESSARIN_TEST_OBJECTS_FROM="$(cd "$build_dir" && pwd)" >"$sanitize_log" 2>&1 &
 sanitize_build=$!
 tests_passed=1
 run_tests "$build_dir" "$@" || tests_passed=0

@@ -18,6 +18,7 @@
 #include "engine/PasswordGenerator.h"
 #include "support/BuildFacts.h"
 #include "support/ChiSquare.h"
+#include "support/ProcessFacts.h"
 #include "support/Strings.h"
 #include "support/TempDirectory.h"
 
@@ -324,9 +325,9 @@ TEST_F(DictionaryTest, AFileOfMoreThanFourGibibytesIsRefusedWithoutReadingIt) {
 // A word file is read a piece at a time: one far larger than the memory the load may take
 // (here 256 MiB, most of it one line of NUL bytes) loads the words around it.
 TEST_F(DictionaryTest, AWordFileLargerThanTheMemoryALoadMayTakeStillLoads) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address checker reserves more memory than the limit allows";
-#else
+    if (testsupport::UnderAddressChecker()) {
+        GTEST_SKIP() << "the address checker reserves more memory than the limit allows";
+    }
     constexpr off_t kSize = off_t{1} << 28;
     {
         const int fd = open(dir.At("large.dic").fn_str(), O_WRONLY | O_CREAT, 0600);
@@ -366,7 +367,6 @@ TEST_F(DictionaryTest, AWordFileLargerThanTheMemoryALoadMayTakeStillLoads) {
     ASSERT_NE(WEXITSTATUS(status), 100) << "cannot limit the memory";
     EXPECT_NE(WEXITSTATUS(status), 2) << "the load ran out of memory";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the words around the large line are missing";
-#endif
 }
 
 TEST_F(DictionaryTest, ALinkBackToAParentIsFollowedOnlyOnce) {

@@ -1,6 +1,7 @@
 // What others see of a running process under /proc.
 #pragma once
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -32,6 +33,12 @@ inline long ProcOwnerOf(pid_t pid) {
     struct stat info {};
     const std::string path = "/proc/" + std::to_string(pid) + "/environ";
     return stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_uid) : -1;
+}
+
+// True when this program runs under the address checker: the sanitizer build links the tests'
+// own objects, compiled without it, so they ask the running program rather than the compiler.
+inline bool UnderAddressChecker() {
+    return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr;
 }
 
 }  // namespace testsupport
