@@ -15,7 +15,7 @@
 #include "engine/Dictionary.h"
 #include "engine/PasswordGenerator.h"
 #include "engine/RecipeEntropy.h"
-#include "engine/StrengthTest.h"
+#include "engine/SimplePasswordTest.h"
 #include "framework/codes/orlUtf8Text.h"
 #include "framework/config/orlSystemConfig.h"
 #include "settings/PasswordConfig.h"
@@ -233,7 +233,7 @@ int Check(const Request& request, const PasswordConfig& config, std::FILE* in, O
     generator.Seed();
     const int level =
         request.level != 0 ? static_cast<int>(request.level) : config.StrengthCheckLevel;
-    StrengthTester tester(generator, level);
+    SimplePasswordTester tester(generator, level);
 
     InputLines input(in);
     std::string bytes;

@@ -108,7 +108,6 @@ class PasswordGenerator {
     void SetClock(Clock replacement) { clock = std::move(replacement); }
 
     const GenerationSettings& GetSettings() const { return *settings; }
-    const Dictionary& GetDictionary() const { return *dictionary; }
 
   private:
     const GenerationSettings* settings;

@@ -18,9 +18,9 @@ namespace {
 orlFileSteps g_systemSteps;
 orlFileSteps* g_steps = &g_systemSteps;
 
-// Temporary files are named with this prefix and six letters or digits, in the directory of
-// the file they replace: short enough for any name that fits, and recognisable as ours.
-constexpr std::string_view kTemporaryPrefix = ".tessarin-save-";
+// Temporary files are named with the caller's prefix and six letters or digits, in the
+// directory of the file they replace: short enough for any name that fits, and recognisable as
+// the program's.
 constexpr std::size_t kTemporaryLetters = 6;
 constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -58,12 +58,11 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool IsTemporaryName(std::string_view name) {
-    if (name.size() != kTemporaryPrefix.size() + kTemporaryLetters ||
-        name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) {
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kTemporaryLetters || !name.starts_with(prefix)) {
         return false;
     }
-    for (const char c : name.substr(kTemporaryPrefix.size())) {
+    for (const char c : name.substr(prefix.size())) {
         if (std::strchr(kLetters, c) == nullptr || c == '\0') {
             return false;
         }
@@ -75,7 +74,7 @@ bool IsTemporaryName(std::string_view name) {
 // files of this user, that no save holds locked. A save holds its file locked from its
 // creation until it has taken the final name, and the system lets go of the lock of a
 // process that ends, however it ends.
-void RemoveAbandonedFiles(int directory) {
+void RemoveAbandonedFiles(int directory, std::string_view prefix) {
     const int listFd = openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0) {
         return;
@@ -86,7 +85,7 @@ void RemoveAbandonedFiles(int directory) {
         return;
     }
     while (const dirent* entry = readdir(list)) {
-        if (!IsTemporaryName(entry->d_name)) {
+        if (!IsTemporaryName(entry->d_name, prefix)) {
             continue;
         }
         Descriptor file(openat(directory, entry->d_name,
@@ -108,13 +107,13 @@ void RemoveAbandonedFiles(int directory) {
 
 // A new temporary file in the directory, created for its owner only and held locked; its
 // name goes into `name`. -1 when none can be made.
-int CreateTemporary(int directory, std::string& name) {
+int CreateTemporary(int directory, std::string_view prefix, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned char random[kTemporaryLetters] = {};
         if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
             return -1;
         }
-        name = kTemporaryPrefix;
+        name = prefix;
         for (const unsigned char byte : random) {
             name += kLetters[byte % (sizeof kLetters - 1)];
         }
@@ -166,7 +165,12 @@ void orlSetFileSteps(orlFileSteps* steps) {
     g_steps = steps != nullptr ? steps : &g_systemSteps;
 }
 
-bool orlWritePrivateFile(const wxString& path, std::string_view bytes) {
+std::string orlTemporaryPrefix(const wxString& programName) {
+    return "." + programName.utf8_string() + "-save-";
+}
+
+bool orlWritePrivateFile(const wxString& path, std::string_view bytes,
+                         std::string_view temporaryPrefix) {
     const wxScopedCharBuffer given = path.fn_str();
     if (given.length() == 0) {
         return false;
@@ -200,11 +204,11 @@ bool orlWritePrivateFile(const wxString& path, std::string_view bytes) {
         return false;
     }
 
-    RemoveAbandonedFiles(directory.Get());
+    RemoveAbandonedFiles(directory.Get(), temporaryPrefix);
 
     std::string temporary;
     Descriptor file(g_steps->Allow(orlFileStep::CreateTemporary)
-                        ? CreateTemporary(directory.Get(), temporary)
+                        ? CreateTemporary(directory.Get(), temporaryPrefix, temporary)
                         : -1);
     if (!file.IsOpen()) {
         return false;

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 #include <wx/string.h>
 
+#include <string>
 #include <string_view>
 
 // The steps of replacing a file, in their order.
@@ -35,10 +36,14 @@ class orlFileSteps {
 // back. The caller keeps the object alive while it is in use.
 void orlSetFileSteps(orlFileSteps* steps);
 
+// The start of the names of a program's temporary files: "." and the program's name, then
+// "-save-".
+std::string orlTemporaryPrefix(const wxString& programName);
+
 // Writes the bytes to a new file beside `path`, flushes it to the disk, renames it over `path`
 // and flushes the directory, so that `path` holds the old bytes or the new ones, whole, at
 // every moment. The new file is created readable and writable by its owner only, whatever the
-// umask, and named ".tessarin-save-" with six letters or digits; a file it replaces passes on
+// umask, and named `temporaryPrefix` with six letters or digits; a file it replaces passes on
 // its permissions where they are stricter. When `path` is a symbolic link, the file it points
 // to is replaced and the link kept; links anywhere in the path are followed under the rule for
 // shared directories (orlResolveLinks), for the user the steps report. Before writing, the
@@ -47,4 +52,5 @@ void orlSetFileSteps(orlFileSteps* steps);
 // False when `path` stands for something other than a plain file (a directory, a pipe, a
 // device, directly or through a link), when a link may not be followed, or when any step
 // fails: `path` is then left as it was and the new file is removed.
-bool orlWritePrivateFile(const wxString& path, std::string_view bytes);
+bool orlWritePrivateFile(const wxString& path, std::string_view bytes,
+                         std::string_view temporaryPrefix);

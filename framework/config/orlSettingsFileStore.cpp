@@ -30,7 +30,9 @@ class TextSink : public wxOutputStream {
 
 orlSettingsFileStore::orlSettingsFileStore(const wxString& package, const wxString& localFile,
                                            const wxString& global, long style)
-    : wxFileConfig(package, wxEmptyString, localFile, global, style), local(localFile) {
+    : wxFileConfig(package, wxEmptyString, localFile, global, style),
+      local(localFile),
+      temporaryPrefix(orlTemporaryPrefix(package)) {
     // The toolkit would write a store that was never flushed when it goes, by its own means.
     DisableAutoSave();
 }
@@ -56,5 +58,5 @@ bool orlSettingsFileStore::Flush(bool) {
         beyondLimits = true;
         return false;
     }
-    return orlWritePrivateFile(local, bytes);
+    return orlWritePrivateFile(local, bytes, temporaryPrefix);
 }

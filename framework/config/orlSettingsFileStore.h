@@ -5,6 +5,8 @@
 #include <wx/fileconf.h>
 #include <wx/string.h>
 
+#include <string>
+
 class orlSettingsFileStore : public wxFileConfig {
   public:
     // A store for the package over the local file (an absolute path) and the global one.
@@ -24,5 +26,6 @@ class orlSettingsFileStore : public wxFileConfig {
 
   private:
     wxString local;
+    std::string temporaryPrefix;  // the package's, for the file that replaces the store
     bool beyondLimits = false;
 };

@@ -61,18 +61,21 @@ std::vector<std::string> NamesIn(const wxString& directory) {
 
 using testsupport::ScopedUmask;
 
+// The program's temporary files start with this.
+const std::string kPrefix = orlTemporaryPrefix("tessarin");
+
 TEST(orlWritePrivateFileTest, NewAndReplacedFilesHoldExactlyTheBytesForTheirOwnerOnly) {
     ScopedUmask permissive(0);
     TempDirectory dir;
     const std::string bytes = "Ab3$xyz\nq\xc3\xa9Z9\n";
 
-    ASSERT_TRUE(orlWritePrivateFile(dir.At("new.txt"), bytes));
+    ASSERT_TRUE(orlWritePrivateFile(dir.At("new.txt"), bytes, kPrefix));
     EXPECT_EQ(ReadBytes(dir.At("new.txt")), bytes);
     EXPECT_EQ(PermissionsOf(dir.At("new.txt")), 0600u);
 
     dir.WriteFile("old.txt", std::string(10000, 'x'));
     chmod(dir.At("old.txt").fn_str(), 0644);
-    ASSERT_TRUE(orlWritePrivateFile(dir.At("old.txt"), "short\n"));
+    ASSERT_TRUE(orlWritePrivateFile(dir.At("old.txt"), "short\n", kPrefix));
     EXPECT_EQ(ReadBytes(dir.At("old.txt")), "short\n");
     EXPECT_EQ(PermissionsOf(dir.At("old.txt")), 0600u);
 
@@ -86,7 +89,7 @@ TEST(orlWritePrivateFileTest, ALinkKeepsPointingAtTheReplacedFile) {
     dir.WriteFile("real/list.txt", "old\n");
     dir.MakeLink("real/list.txt", "link.txt");
 
-    ASSERT_TRUE(orlWritePrivateFile(dir.At("link.txt"), "new\n"));
+    ASSERT_TRUE(orlWritePrivateFile(dir.At("link.txt"), "new\n", kPrefix));
     EXPECT_TRUE(IsLink(dir.At("link.txt")));
     EXPECT_EQ(ReadBytes(dir.At("real/list.txt")), "new\n");
     EXPECT_EQ(PermissionsOf(dir.At("real/list.txt")), 0600u);
@@ -111,7 +114,7 @@ TEST(orlWritePrivateFileTest, AFailedWriteLeavesWhatWasThereAndNoPartialFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const wxString path = *c.path != '\0' ? dir.At(c.path) : wxString();
-        EXPECT_FALSE(orlWritePrivateFile(path, "secret\n"));
+        EXPECT_FALSE(orlWritePrivateFile(path, "secret\n", kPrefix));
     }
     EXPECT_EQ(NamesIn(dir.Root()), (std::vector<std::string>{"plain", "taken"}));
     EXPECT_EQ(NamesIn(dir.At("taken")), (std::vector<std::string>{"inside.txt"}));
@@ -131,7 +134,7 @@ int WritesThatSucceeded(const std::function<bool()>& setup, const std::vector<wx
         }
         int succeeded = 0;
         for (const wxString& path : paths) {
-            succeeded += orlWritePrivateFile(path, bytes) ? 1 : 0;
+            succeeded += orlWritePrivateFile(path, bytes, kPrefix) ? 1 : 0;
         }
         _exit(succeeded);
     }
@@ -192,7 +195,7 @@ int WriteEndedAt(orlFileStep step, const wxString& path, const std::string& byte
     if (child == 0) {
         WatchedFileSteps steps;
         steps.killAt = step;
-        orlWritePrivateFile(path, bytes);
+        orlWritePrivateFile(path, bytes, kPrefix);
         _exit(0);
     }
     int status = 0;
@@ -223,7 +226,7 @@ TEST(orlWritePrivateFileTest, AKillAtAnyStepLeavesTheOldOrTheNewFileWholeAndTheN
         }
 
         // The next save into the directory removes what the killed one left behind.
-        ASSERT_TRUE(orlWritePrivateFile(dir.At("other.txt"), "again\n"));
+        ASSERT_TRUE(orlWritePrivateFile(dir.At("other.txt"), "again\n", kPrefix));
         EXPECT_EQ(NamesIn(dir.Root()),
                   (std::vector<std::string>{"batch.txt", "notes.txt", "other.txt"}));
     }
@@ -235,7 +238,8 @@ TEST(orlWritePrivateFileTest, OnlyOurOwnAbandonedTemporaryFilesAreRemoved) {
     const char* others = ".tessarin-save-Ef34Gh";
     const char* inUse = ".tessarin-save-Ij56Kl";
     const char* lookalike = ".tessarin-save-Mn78Op.txt";
-    for (const char* name : {abandoned, others, inUse, lookalike}) {
+    const char* anotherProgram = ".other-save-Qr90St";  // another program's own
+    for (const char* name : {abandoned, others, inUse, lookalike, anotherProgram}) {
         dir.WriteFile(name, "secret\n");
     }
     ASSERT_EQ(chown(dir.At(others).fn_str(), kOtherUser, kOtherGroup), 0);
@@ -246,7 +250,7 @@ TEST(orlWritePrivateFileTest, OnlyOurOwnAbandonedTemporaryFilesAreRemoved) {
 
     const int child = fork();
     if (child == 0) {
-        _exit(orlWritePrivateFile(dir.At("batch.txt"), "new\n") ? 0 : 1);
+        _exit(orlWritePrivateFile(dir.At("batch.txt"), "new\n", kPrefix) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -254,7 +258,7 @@ TEST(orlWritePrivateFileTest, OnlyOurOwnAbandonedTemporaryFilesAreRemoved) {
     close(held);
 
     EXPECT_EQ(NamesIn(dir.Root()),
-              (std::vector<std::string>{others, inUse, lookalike, "batch.txt"}));
+              (std::vector<std::string>{anotherProgram, others, inUse, lookalike, "batch.txt"}));
 }
 
 TEST(orlWritePrivateFileTest, SomethingOtherThanAPlainFileIsNeverReplaced) {
@@ -291,7 +295,7 @@ TEST(orlWritePrivateFileTest, SomethingOtherThanAPlainFileIsNeverReplaced) {
         c.make(dir);
         const std::vector<std::string> before = NamesIn(dir.Root());
 
-        EXPECT_FALSE(orlWritePrivateFile(dir.At("target"), "secret\n"));
+        EXPECT_FALSE(orlWritePrivateFile(dir.At("target"), "secret\n", kPrefix));
         struct stat info {};
         ASSERT_EQ(stat(dir.At("target").fn_str(), &info), 0);
         EXPECT_EQ(info.st_mode & S_IFMT, c.type);
@@ -351,7 +355,7 @@ TEST(orlWritePrivateFileTest, ALinkInASharedDirectoryIsFollowedOnlyWhenItsOwnerI
             }
             ASSERT_EQ(chmod(dir.At("shared").fn_str(), c.directoryMode), 0);
 
-            EXPECT_EQ(orlWritePrivateFile(dir.At(place.saved), "new\n"), c.followed);
+            EXPECT_EQ(orlWritePrivateFile(dir.At(place.saved), "new\n", kPrefix), c.followed);
             EXPECT_TRUE(IsLink(dir.At(link)));
             EXPECT_EQ(ReadBytes(dir.At("real/list.txt")), c.followed ? "new\n" : "old\n");
             EXPECT_EQ(NamesIn(dir.At("real")), std::vector<std::string>{"list.txt"});
@@ -371,7 +375,7 @@ TEST(orlWritePrivateFileTest, TheFollowerIsTheUserTheStepsReport) {
 
     WatchedFileSteps steps;
     steps.user = kOtherUser;
-    EXPECT_TRUE(orlWritePrivateFile(dir.At("shared/list.txt"), "new\n"));
+    EXPECT_TRUE(orlWritePrivateFile(dir.At("shared/list.txt"), "new\n", kPrefix));
     EXPECT_EQ(ReadBytes(dir.At("real/list.txt")), "new\n");
 }
 
@@ -380,7 +384,7 @@ TEST(orlWritePrivateFileTest, ANameAsLongAsTheSystemAllowsCanBeSaved) {
         SCOPED_TRACE(length);
         TempDirectory dir;
         const wxString name = wxString(length - 4, 'p') + ".txt";
-        ASSERT_TRUE(orlWritePrivateFile(dir.At(name), "new\n"));
+        ASSERT_TRUE(orlWritePrivateFile(dir.At(name), "new\n", kPrefix));
         EXPECT_EQ(ReadBytes(dir.At(name)), "new\n");
         EXPECT_EQ(NamesIn(dir.Root()), std::vector<std::string>{name.utf8_string()});
     }

@@ -24,6 +24,7 @@
 #include "ui/main/CombinationPage.h"
 #include "ui/main/MainWindowFixture.h"
 #include "ui/preferences/PreferencePage.h"
+#include "ui/preferences/PreferencePages.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ TEST_F(ScreenReaderTest, TheWordFileAndWordCountListsReadAsTables) {
     dictionary.Load(dir.At("dict"));
 
     auto* window = new wxFrame(nullptr, wxID_ANY, "Word files");
-    PreferencePage* page = PreferencePage::Create(window, PreferencePage::PAGE_DICTIONARY);
+    PreferencePage* page = CreatePreferencePage(window, PreferencePage::PAGE_DICTIONARY);
     Config().DictionaryDirectoryName = dir.At("dict");
     page->LoadValues(Config());
     window->SetClientSize(page->GetBestSize() + wxSize(50, 50));

@@ -1,7 +1,7 @@
 // The main window's second notebook page: the combination list, one row per item, with the
 // buttons and keys that add, edit, delete and reorder the items. Each row owns a copy of its
 // item; the main settings change only when the main window takes the page's data. Rows
-// added, edited or deleted send EVT_RECIPE_CHANGED up to the window (moving rows changes
+// added, edited or deleted send wxEVT_RECIPE_CHANGED up to the window (moving rows changes
 // nothing the window shows).
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "ui/main/MainFrame.h"
 
 #include <wx/accel.h>
+#include <wx/app.h>
 
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
@@ -121,7 +122,7 @@ wxEND_EVENT_TABLE()
             CallAfter([this, question, entropy] { OnStrengthWorkedOut(question, entropy); });
         });
     Bind(wxEVT_TIMER, &MainFrame::OnStrengthPatienceOver, this, strengthPatience.GetId());
-    Bind(EVT_RECIPE_CHANGED, &MainFrame::OnRecipeChanged, this);
+    Bind(wxEVT_RECIPE_CHANGED, &MainFrame::OnRecipeChanged, this);
     Bind(wxEVT_SIZE, &MainFrame::OnSizeWindow, this);
     // F1 opens the help, as everywhere on the desktop.
     wxAcceleratorEntry help(wxACCEL_NORMAL, WXK_F1, wxID_HELP);
@@ -651,7 +652,8 @@ void MainFrame::OnSave(wxCommandEvent&) {
         return;
     }
     config.SaveFileName = path;
-    if (!orlWritePrivateFile(path, passwordText->GetValue().utf8_string())) {
+    if (!orlWritePrivateFile(path, passwordText->GetValue().utf8_string(),
+                             orlTemporaryPrefix(wxTheApp->GetAppName()))) {
         orlShowError(this, _("Couldn't save the file"));
     }
 }

@@ -6,7 +6,7 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
-wxDECLARE_EVENT(EVT_RECIPE_CHANGED, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_RECIPE_CHANGED, wxCommandEvent);
 
-// Sends EVT_RECIPE_CHANGED from the page up through its parents.
+// Sends wxEVT_RECIPE_CHANGED from the page up through its parents.
 void NotifyRecipeChanged(wxWindow* page);

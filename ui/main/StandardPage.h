@@ -1,6 +1,6 @@
 // The main window's first notebook page: edits the length and the character kinds of the
 // standard password, kept in the main settings. Every change of its controls goes up to the
-// window as EVT_RECIPE_CHANGED.
+// window as wxEVT_RECIPE_CHANGED.
 #pragma once
 
 #include <wx/panel.h>

@@ -15,6 +15,8 @@ class DictionaryPage : public PreferencePage {
     explicit DictionaryPage(wxWindow* parent);
 
     bool LoadValues(const MainConfig& settings) override;
+    // It changes no setting.
+    bool SaveValues(MainConfig&) override { return true; }
 
   private:
     void OnShowWords(wxCommandEvent& event);

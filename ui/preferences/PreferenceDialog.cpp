@@ -14,6 +14,7 @@
 #include "framework/window/orlAfterNextFrame.h"
 #include "settings/MainConfig.h"
 #include "ui/preferences/PreferencePage.h"
+#include "ui/preferences/PreferencePages.h"
 
 PreferenceDialog::PreferenceDialog(wxWindow* parent)
     : orlDialogBase(parent, kDialogId, _("Preferences"), true,
@@ -27,7 +28,7 @@ PreferenceDialog::PreferenceDialog(wxWindow* parent)
     const int stored = MainConfig::Get().PreferencePage;
     int remembered = PreferencePage::PAGE_PASSWORD;
     for (int kind = 0; kind < PreferencePage::kPageCount; ++kind) {
-        PreferencePage* page = PreferencePage::Create(book, kind);
+        PreferencePage* page = CreatePreferencePage(book, kind);
         book->AddPage(page, page->name, false);
         if (kind == stored) {
             remembered = kind;

@@ -1,7 +1,7 @@
 // One page of the preferences dialog, the base of the five: the character pools and batches,
 // the strength check, the fonts, the dictionary (shown only) and the version (shown only). A
 // page moves its own settings between its controls and a settings object; the dialog works
-// on every page through this base.
+// on every page through this base, and PreferencePages says which pages there are.
 #pragma once
 
 #include <wx/panel.h>
@@ -25,20 +25,16 @@ class PreferencePage : public wxPanel {
 
     static constexpr wxWindowID kPageId = 2700;
 
-    // The page of the kind, or none for a number that names no page.
-    static PreferencePage* Create(wxWindow* parent, int kind);
-
     ~PreferencePage() override;
 
     // Fills the controls from the settings; always true.
-    virtual bool LoadValues(const MainConfig& settings);
+    virtual bool LoadValues(const MainConfig& settings) = 0;
     // False, with the text for the error box in `message` and the focus on the control to
-    // correct, when a control holds a value the settings cannot take.
+    // correct, when a control holds a value the settings cannot take; a page whose controls
+    // take any value keeps this.
     virtual bool CheckValues(wxString& message);
-    // Writes the controls into the settings; always true.
-    virtual bool SaveValues(MainConfig& settings);
-
-    int GetKind() const { return kind; }
+    // Writes the controls into the settings (nothing, on a page that only shows); always true.
+    virtual bool SaveValues(MainConfig& settings) = 0;
 
     const int kind;
     const wxString name;  // shown in the dialog's list of pages

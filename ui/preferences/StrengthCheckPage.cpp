@@ -7,7 +7,7 @@
 #include <wx/utils.h>
 
 #include "engine/PasswordGenerator.h"
-#include "engine/StrengthTest.h"
+#include "engine/SimplePasswordTest.h"
 #include "framework/dialogs/orlLogDialog.h"
 #include "framework/dialogs/orlShowError.h"
 #include "framework/orlFonts.h"
@@ -104,7 +104,7 @@ void StrengthCheckPage::OnTest(wxCommandEvent&) {
     const int level = standardRadio->GetValue() ? kStandardLevel : kHighLevel;
     PasswordGenerator generator;
     generator.Seed();
-    const StrengthReport result = RunStrengthTest(generator, lines, level);
+    const SimplePasswordReport result = RunSimplePasswordTest(generator, lines, level);
 
     orlLogDialog dialog(top, result.GetSummary());
     dialog.SetTitle(_("Result"));

@@ -6,4 +6,8 @@
 class VersionPage : public PreferencePage {
   public:
     explicit VersionPage(wxWindow* parent);
+
+    // It shows no settings.
+    bool LoadValues(const MainConfig&) override { return true; }
+    bool SaveValues(MainConfig&) override { return true; }
 };

@@ -12,6 +12,7 @@
 #include "support/ControlEvents.h"
 #include "support/LiveSettingsFixture.h"
 #include "ui/preferences/PreferencePage.h"
+#include "ui/preferences/PreferencePages.h"
 
 class PreferencePageFixture : public LiveSettingsFixture {
   protected:
@@ -23,7 +24,7 @@ class PreferencePageFixture : public LiveSettingsFixture {
     // A page of the kind filling the test frame, which is made large enough for it (with room
     // to spare: before it is shown the frame can only guess the size of its decorations).
     PreferencePage* MakePage(int kind) {
-        PreferencePage* page = PreferencePage::Create(Frame(), kind);
+        PreferencePage* page = CreatePreferencePage(Frame(), kind);
         Frame()->SetClientSize(page->GetBestSize() + wxSize(100, 100));
         page->SetSize(Frame()->GetClientSize());
         return page;

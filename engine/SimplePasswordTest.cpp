@@ -1,4 +1,4 @@
-#include "engine/StrengthTest.h"
+#include "engine/SimplePasswordTest.h"
 
 #include <wx/intl.h>
 
@@ -37,10 +37,10 @@ wxString Summary(int weak, int total) {
 
 }  // namespace
 
-StrengthTester::StrengthTester(const PasswordGenerator& givenGenerator, int givenLevel)
+SimplePasswordTester::SimplePasswordTester(const PasswordGenerator& givenGenerator, int givenLevel)
     : generator(givenGenerator), level(givenLevel), separator(_("\t : ")), unknown(_("?????")) {}
 
-wxString StrengthTester::Judge(const wxString& text) {
+wxString SimplePasswordTester::Judge(const wxString& text) {
     int code = PasswordGenerator::kPassed;
     if (generator.IsSimplePassword(text, &code, level)) {
         ++weak;
@@ -53,18 +53,18 @@ wxString StrengthTester::Judge(const wxString& text) {
     return text + separator + verdict + '\n';
 }
 
-wxString StrengthTester::GetSummary() const {
+wxString SimplePasswordTester::GetSummary() const {
     return Summary(weak, total);
 }
 
-wxString StrengthReport::GetSummary() const {
+wxString SimplePasswordReport::GetSummary() const {
     return Summary(weak, total);
 }
 
-StrengthReport RunStrengthTest(const PasswordGenerator& generator, const wxArrayString& lines,
-                               int level) {
-    StrengthTester tester(generator, level);
-    StrengthReport result;
+SimplePasswordReport RunSimplePasswordTest(const PasswordGenerator& generator,
+                                           const wxArrayString& lines, int level) {
+    SimplePasswordTester tester(generator, level);
+    SimplePasswordReport result;
     for (const wxString& line : lines) {
         result.report << tester.Judge(line);
     }

@@ -1,4 +1,4 @@
-#include "engine/StrengthTest.h"
+#include "engine/SimplePasswordTest.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +31,11 @@ TEST(ReadTestLinesTest, CutsAtEveryKindOfLineBreakAndDropsBlankPieces) {
 }
 
 // A dictionary of one word and no identity, so that the verdicts are known.
-using StrengthTestTest = OneWordDictionaryTest;
+using SimplePasswordListTest = OneWordDictionaryTest;
 
-TEST_F(StrengthTestTest, ReportsEachLineWithItsVerdictAndCountsTheWeakOnes) {
-    const StrengthReport result =
-        RunStrengthTest(generator, testsupport::Array({"Kq7#mZ2p", "abcdef", "ab", "Sunset"}), 1);
+TEST_F(SimplePasswordListTest, ReportsEachLineWithItsVerdictAndCountsTheWeakOnes) {
+    const SimplePasswordReport result = RunSimplePasswordTest(
+        generator, testsupport::Array({"Kq7#mZ2p", "abcdef", "ab", "Sunset"}), 1);
     EXPECT_EQ(result.report,
               "Kq7#mZ2p\t : OK\n"
               "abcdef\t : There is a sequential number\n"
@@ -46,13 +46,13 @@ TEST_F(StrengthTestTest, ReportsEachLineWithItsVerdictAndCountsTheWeakOnes) {
     EXPECT_EQ(result.GetSummary(), "A weak password was found. ( 2 / 4 )");
 }
 
-TEST_F(StrengthTestTest, TheLevelDecidesAndAllStrongLinesAreAllOk) {
+TEST_F(SimplePasswordListTest, TheLevelDecidesAndAllStrongLinesAreAllOk) {
     // A sequential run behind punctuation, which only the high level takes out.
     const wxArrayString lines = testsupport::Array({"mn'opq"});
-    const StrengthReport standard = RunStrengthTest(generator, lines, 1);
+    const SimplePasswordReport standard = RunSimplePasswordTest(generator, lines, 1);
     EXPECT_EQ(standard.weak, 0);
     EXPECT_EQ(standard.GetSummary(), "All OK.");
-    const StrengthReport high = RunStrengthTest(generator, lines, 2);
+    const SimplePasswordReport high = RunSimplePasswordTest(generator, lines, 2);
     EXPECT_EQ(high.weak, 1);
     EXPECT_EQ(high.GetSummary(), "A weak password was found. ( 1 / 1 )");
 }

@@ -1,6 +1,7 @@
-// The strength test: candidate passwords, one per line, each judged by the simple-password
-// check, with a report of the verdicts and a summary. The preferences' test and the command
-// line's check both run it.
+// The simple-password test of a list: candidate passwords, one per line, each judged by the
+// simple-password check, with a report of the verdicts and a summary. The hand test of the
+// "Strength Check" page and the command line's --check both run it. (The strength figure of
+// the main window is another thing: the entropy, engine/RecipeEntropy.)
 #pragma once
 
 #include <wx/arrstr.h>
@@ -14,10 +15,10 @@ wxArrayString ReadTestLines(const wxString& text);
 
 // Judges candidates one at a time and keeps only the counts, so that a long list can be
 // reported line by line as it is read.
-class StrengthTester {
+class SimplePasswordTester {
   public:
     // At the level (1 standard, 2 high level).
-    StrengthTester(const PasswordGenerator& givenGenerator, int givenLevel);
+    SimplePasswordTester(const PasswordGenerator& givenGenerator, int givenLevel);
 
     // The report's line for the text: the text, "\t : ", the verdict, "\n".
     wxString Judge(const wxString& text);
@@ -36,7 +37,7 @@ class StrengthTester {
     int total = 0;
 };
 
-struct StrengthReport {
+struct SimplePasswordReport {
     wxString report;  // one line per tested text: the text, "\t : ", the verdict, "\n"
     int weak = 0;     // how many lines were judged simple
     int total = 0;    // how many lines were tested
@@ -45,5 +46,5 @@ struct StrengthReport {
 };
 
 // Judges every line at the level (1 standard, 2 high level).
-StrengthReport RunStrengthTest(const PasswordGenerator& generator, const wxArrayString& lines,
-                               int level);
+SimplePasswordReport RunSimplePasswordTest(const PasswordGenerator& generator,
+                                           const wxArrayString& lines, int level);
