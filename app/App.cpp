@@ -14,7 +14,6 @@
 #include <csignal>
 #include <vector>
 
-#include "app/ClipboardHandOver.h"
 #include "app/CommandLine.h"
 #include "app/ExitStatus.h"
 #include "app/ProgramFilePath.h"
@@ -161,7 +160,7 @@ bool App::Start(const wxArrayString& arguments) {
 }
 
 void App::ExitMainLoop() {
-    LimitToolkitClipboardWait(std::chrono::seconds(1));
+    clipboardHandOver.LimitToolkitWait(std::chrono::seconds(1));
     wxApp::ExitMainLoop();
 }
 
@@ -172,7 +171,7 @@ void App::Finish() {
     UnwatchSignals();
     // What the program put on the clipboard stays there for the other programs: the desktop's
     // clipboard manager, if there is one, is asked to keep it, but the close never waits long.
-    HandClipboardToManager(std::chrono::seconds(1));
+    clipboardHandOver.HandToManager(std::chrono::seconds(1));
     instanceChecker.reset();
     delete wxConfigBase::Set(nullptr);
 }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/window/orlClipboard.h"
+
 class App : public wxApp {
   public:
     App();
@@ -54,6 +56,7 @@ class App : public wxApp {
 
     wxLocale locale;
     wxString initialFile;
+    orlClipboardHandOver clipboardHandOver;
     std::unique_ptr<wxSingleInstanceChecker> instanceChecker;
     int startExitStatus = 1;
     std::vector<unsigned> signalSources;

@@ -19,8 +19,8 @@ PasswordGenerator::PasswordGenerator()
     : settings(&DefaultSettings()), dictionary(&Dictionary::Get()) {}
 
 PasswordGenerator::PasswordGenerator(const GenerationSettings& givenSettings,
-                                     const Dictionary& givenDictionary)
-    : settings(&givenSettings), dictionary(&givenDictionary) {}
+                                     const Dictionary& givenDictionary, RandomSource* givenSource)
+    : settings(&givenSettings), dictionary(&givenDictionary), source(givenSource) {}
 
 void PasswordGenerator::Seed() {
     RandomState::Seed();
@@ -34,9 +34,9 @@ std::uint32_t PasswordGenerator::GetRandom(std::uint32_t n) {
     // above n: every accepted value is equally likely, and fewer than two draws are needed
     // on average.
     const std::uint32_t mask = ~std::uint32_t{0} >> std::countl_zero(n);
-    RandomSource& source = RandomState::Current();
+    RandomSource& from = source != nullptr ? *source : RandomState::Current();
     for (;;) {
-        const std::uint32_t value = source.NextWord() & mask;
+        const std::uint32_t value = from.NextWord() & mask;
         if (value <= n) {
             return value;
         }

@@ -1,6 +1,6 @@
-// Makes passwords. It keeps no state of its own: every instance draws from the process-wide
-// random state and works from the settings, the dictionary and the clock it is given, so one
-// can be made on the stack wherever it is needed.
+// Makes passwords. It keeps no state of its own: every instance works from the settings, the
+// dictionary, the random source and the clock it is given, so one can be made on the stack
+// wherever it is needed.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -53,8 +53,11 @@ class PasswordGenerator {
 
     // Default settings and the process's dictionary.
     PasswordGenerator();
-    // Both must outlive the generator.
-    PasswordGenerator(const GenerationSettings& givenSettings, const Dictionary& givenDictionary);
+    // All three must outlive the generator. Without a source of its own, the generator draws
+    // from the calling thread's (RandomState::Current: the system's generator, unless a test
+    // put in another).
+    PasswordGenerator(const GenerationSettings& givenSettings, const Dictionary& givenDictionary,
+                      RandomSource* givenSource = nullptr);
 
     // Prepares the random source once per process; calling it again does nothing.
     void Seed();
@@ -112,6 +115,7 @@ class PasswordGenerator {
   private:
     const GenerationSettings* settings;
     const Dictionary* dictionary;
+    RandomSource* source = nullptr;
     Clock clock = [] { return std::chrono::steady_clock::now(); };
 };
 

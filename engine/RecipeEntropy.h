@@ -28,14 +28,15 @@
 // that pass and scaled by 1/q, q being the share of texts that pass. Its entropy is
 //     H' = log2 q + E[-log2 p(X) | X passes]
 // (for a uniform p over a set S this is log2(|S| q)).
-// - When the element has no more different texts than its share of the sample below, every
-//   text is run through the check and H' is exact.
+// - When the element has no more different texts than its share of the sample below, or no
+//   more than 20,000 (EntropyOptions::enumeratedTexts: the 10,000 of four digits), every text
+//   is run through the check and H' is exact. One evaluation judges at most 80,000 texts this
+//   way beyond its samples; further elements of few texts are sampled.
 // - Otherwise the generator itself (MakeRandomElement) makes a sample, drawing from a
 //   pseudo-random source seeded with EntropyOptions::seed, so that the same settings always
-//   give the same figure. That source stands in for the process's random source during the
-//   evaluation, which puts the previous one back before it returns: the system's generator is
-//   never drawn from, and what a test installed sees no draw. The sample goes through the real
-//   check. With n texts drawn, a of them passing, q is estimated as a/n, and
+//   give the same figure. The source is given to a generator of the sample's own: the
+//   system's generator is never drawn from, and no other draw is touched. The sample goes
+//   through the real check. With n texts drawn, a of them passing, q is estimated as a/n, and
 //       H' = H + log2(a/n) + (mean of -log2 p over the passing texts
 //                             - mean of -log2 p over all the texts drawn),
 //   H being the exact entropy without the check. The last term corrects for texts of
@@ -78,12 +79,13 @@
 // 1 to 20), which bounds the work of an evaluation.
 //
 // Speed (bench/entropy_bench.cpp, with the check at its higher level and a dictionary of
-// 630,000 words): about 3 ms for twenty characters of every kind, and about as long for a list
-// of 1000 such items; 4 ms for 1000 items going round all 26 different choices of kinds and
-// guarantee; 5 ms for twenty characters whose symbols are also letters and digits. Checking
-// the sample takes most of it. Each further different random element costs a little more
-// (0.05 ms with ordinary pools, up to 2 ms with overlapping ones), so a list whose 1000 items
-// all differ (1000 symbol strings of their own) takes about a second.
+// 630,000 words): about 4 ms for twenty characters of every kind, and about as long for a list
+// of 204 such items (as many as a password of 4096 characters holds); 4.5 ms for 204 items
+// going round all 26 different choices of kinds and guarantee; 5 ms for twenty characters
+// whose symbols are also letters and digits; 7 ms for four digits, whose 10,000 texts are all
+// judged. Checking the sample takes most of it. Each further different random element costs a
+// little more (about 1 ms with a symbol string of its own), so a list whose 204 items all
+// differ takes 0.2 s, and 1000 items of four symbols, each with a string of its own, 35 ms.
 #pragma once
 
 #include <wx/string.h>
@@ -101,6 +103,9 @@ struct EntropyOptions {
     // The texts run through the check in one evaluation, shared among the different random
     // elements (at least 32 each, or all of them when fewer).
     std::uint32_t sampleSize = 512;
+    // With the check on, an element with no more different texts than this has every text
+    // judged rather than a sample (four times this many texts in one evaluation at most).
+    std::uint64_t enumeratedTexts = 20000;
     // Asked every few microseconds of the work, when set: once it answers true the evaluation
     // ends at once, with no figure (RecipeEntropy::stopped).
     std::function<bool()> stop;
@@ -125,8 +130,7 @@ struct RecipeEntropy {
 
 // The entropy of one password that a generator with these settings and this dictionary makes.
 // The dictionary is only read (one waiting to be loaded is loaded, as the generator would).
-// While it samples, its own source stands in for the random source of the thread it runs on;
-// on another thread than the one that changes the dictionary, it runs under a Reading of a
+// On another thread than the one that changes the dictionary, it runs under a Reading of a
 // settled dictionary (EntropyWorker does so).
 RecipeEntropy ComputeRecipeEntropy(const GenerationSettings& settings, const Dictionary& dictionary,
                                    const EntropyOptions& options = EntropyOptions());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/window/orlDisplayFit.h"
+#include "framework/window/orlDisplayList.h"
 
 namespace {
 

@@ -332,10 +332,13 @@ TEST_F(RecipeEntropyTest, EstimatesTheArrangementsOfVeryLongElements) {
 }
 
 // With the check on, the element is the original one restricted to the texts that pass. Where
-// the texts are few, every one is judged and the figure is exact; otherwise it is estimated
-// from a sample, and lies within its stated error of the exact one.
+// the texts are few (no more than the sample's share, or than the texts judged one by one),
+// every one is judged and the figure is exact; otherwise it is estimated from a sample, and
+// lies within its stated error of the exact one.
 TEST_F(RecipeEntropyTest, FollowsTheCheckExactlyOrWithinTheStatedError) {
     const CharacterPools digits = Pools("ABC", "abc", "0123456789");
+    constexpr std::uint64_t kNone = 0;
+    const std::uint64_t usual = EntropyOptions().enumeratedTexts;
     struct Case {
         const char* what;
         UseChar record;
@@ -343,16 +346,20 @@ TEST_F(RecipeEntropyTest, FollowsTheCheckExactlyOrWithinTheStatedError) {
         int level;
         unsigned bits;
         std::uint32_t sampleSize;
+        std::uint64_t enumeratedTexts;
         bool estimated;
     };
     const Case cases[] = {
-        {"three digits, every text judged", Random(3, "N", false), digits, 2, 4, 1024, false},
-        {"three digits, sampled", Random(3, "N", false), digits, 2, 4, 256, true},
-        {"four digits, sampled", Random(4, "N", false), digits, 1, 4, 1024, true},
+        {"three digits, every text judged", Random(3, "N", false), digits, 2, 4, 1024, kNone,
+         false},
+        {"three digits, sampled", Random(3, "N", false), digits, 2, 4, 256, kNone, true},
+        // The ten thousand texts of four digits are more than the sample, and all judged.
+        {"four digits, every text judged", Random(4, "N", false), digits, 1, 4, 512, usual, false},
+        {"four digits, sampled", Random(4, "N", false), digits, 1, 4, 1024, kNone, true},
         {"small letters and digits guaranteed, every text judged", Random(3, "LN", true),
-         Pools("ABC", "abc", "123"), 2, 3, 1024, false},
+         Pools("ABC", "abc", "123"), 2, 3, 1024, kNone, false},
         {"small letters and digits guaranteed, sampled", Random(3, "LN", true),
-         Pools("ABC", "abc", "123"), 2, 3, 64, true},
+         Pools("ABC", "abc", "123"), 2, 3, 64, kNone, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -367,6 +374,7 @@ TEST_F(RecipeEntropyTest, FollowsTheCheckExactlyOrWithinTheStatedError) {
 
         EntropyOptions options;
         options.sampleSize = c.sampleSize;
+        options.enumeratedTexts = c.enumeratedTexts;
         const RecipeEntropy figure = ComputeRecipeEntropy(settings, dictionary, options);
         ASSERT_TRUE(figure.valid);
         EXPECT_EQ(figure.estimated, c.estimated);
@@ -380,6 +388,36 @@ TEST_F(RecipeEntropyTest, FollowsTheCheckExactlyOrWithinTheStatedError) {
         EXPECT_NEAR(figure.passShare, exact.passShare, 4 * shareError);
         EXPECT_GT(figure.errorBits, 0);
         EXPECT_NEAR(figure.bits, exact.bits, 4 * figure.errorBits);
+    }
+}
+
+// The texts judged one by one are bounded for a whole evaluation: a list of many different
+// elements of few texts each judges the first few whole and samples the others, so that its
+// work stays that of a few.
+TEST_F(RecipeEntropyTest, JudgesTheTextsOfOnlyAFewSmallElementsOneByOne) {
+    // Four symbols of a string of ten, each item with a string of its own: ten thousand texts
+    // each, and every item a different element.
+    const wxString strings[] = {"!#$%&()*+,", "-./:;<=>?@", "[]^_{}~!#$", "%&()*+,-./",
+                                ":;<=>?@[]^"};
+    std::vector<UseChar> items;
+    for (const wxString& symbols : strings) {
+        items.push_back(Random(4, "S", false, symbols));
+    }
+    struct Case {
+        std::size_t items;
+        bool estimated;
+    };
+    for (const Case& c : {Case{4, false}, Case{5, true}}) {
+        SCOPED_TRACE(c.items);
+        const std::vector<UseChar> list(items.begin(),
+                                        items.begin() + static_cast<std::ptrdiff_t>(c.items));
+        // Elements of up to ten thousand texts judged whole, four of them at most.
+        EntropyOptions options;
+        options.enumeratedTexts = 10000;
+        const RecipeEntropy figure =
+            ComputeRecipeEntropy(List(list, CharacterPools(), true), dictionary, options);
+        ASSERT_TRUE(figure.valid);
+        EXPECT_EQ(figure.estimated, c.estimated);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "framework/window/orlSecretClipboard.h"
+#include "framework/window/orlClipboard.h"
 
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>

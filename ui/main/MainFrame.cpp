@@ -20,6 +20,7 @@
 #include "framework/orlHelpFile.h"
 #include "framework/orlPrivateFile.h"
 #include "framework/window/orlAccessibleName.h"
+#include "framework/window/orlAfterNextFrame.h"
 #include "framework/window/orlDisplayFit.h"
 #include "framework/window/orlDisplayList.h"
 #include "framework/window/orlTabOrder.h"
@@ -114,14 +115,7 @@ wxEND_EVENT_TABLE()
     MainFrame::MainFrame(const wxPoint& position, const Dictionary& givenDictionary)
     : wxFrame(nullptr, kFrameId, _("tessarin"), FittedToDesktop(position), wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX, "frame"),
-      dictionary(givenDictionary),
-      strengthPatience(this) {
-    strengthWorker = std::make_unique<EntropyWorker>(
-        dictionary, [this](std::uint64_t question, const RecipeEntropy& entropy) {
-            // On the worker's thread: the figure is shown from the window's.
-            CallAfter([this, question, entropy] { OnStrengthWorkedOut(question, entropy); });
-        });
-    Bind(wxEVT_TIMER, &MainFrame::OnStrengthPatienceOver, this, strengthPatience.GetId());
+      dictionary(givenDictionary) {
     Bind(wxEVT_RECIPE_CHANGED, &MainFrame::OnRecipeChanged, this);
     Bind(wxEVT_SIZE, &MainFrame::OnSizeWindow, this);
     // F1 opens the help, as everywhere on the desktop.
@@ -134,8 +128,9 @@ wxEND_EVENT_TABLE()
 }
 
 MainFrame::~MainFrame() {
-    // No figure comes once the window goes.
-    strengthWorker.reset();
+    // No figure comes once the window goes, and no change asks for one.
+    ready = false;
+    strengthLine.reset();
 }
 
 void MainFrame::BuildControls() {
@@ -208,16 +203,9 @@ void MainFrame::BuildControls() {
         wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
     column->Add(deterSimpleCheck, 0, 0, 0);
 
-    // One line that follows the window's width and never sets it: a text too long for it is
-    // cut with an ellipsis.
-    strengthLabel =
-        new wxStaticText(outerPanel, kStrengthId, _("Strength:"), wxDefaultPosition, wxDefaultSize,
-                         wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END, "staticText");
-    strengthLabel->SetToolTip(
-        _("The entropy of the passwords that Create makes with these settings: weak below 50 "
-          "bits, fair below 80 bits, strong from 80 bits"));
-    strengthLabel->SetMinSize(wxSize(0, strengthLabel->GetBestSize().y));
-    column->Add(strengthLabel, 0, wxEXPAND | wxTOP, 4);
+    strengthLine = std::make_unique<StrengthLine>(outerPanel, kStrengthId, dictionary,
+                                                  [this] { return ShownRecipe(); });
+    column->Add(strengthLine->GetControl(), 0, wxEXPAND | wxTOP, 4);
 
     outerPanel->SetSizerAndFit(outerSizer);
     SetSizerAndFit(frameSizer);
@@ -336,7 +324,7 @@ bool MainFrame::Show(bool show) {
         Rebuild();
         // On a busy machine GTK may not have measured everything yet; once the window is drawn
         // it has, and the window is fitted again if its content then needs another size.
-        outerPanel->Bind(wxEVT_PAINT, &MainFrame::OnFirstPaint, this);
+        orlAfterNextFrame(this, [this] { OnFirstFrame(); });
         // The icons are drawn once the window is up: the window manager takes them when they
         // come, and the window appears a few milliseconds sooner.
         CallAfter([this] { SetIcons(CreateApplicationIcons()); });
@@ -347,21 +335,14 @@ bool MainFrame::Show(bool show) {
     return changed;
 }
 
-void MainFrame::OnFirstPaint(wxPaintEvent& event) {
-    event.Skip();
-    outerPanel->Unbind(wxEVT_PAINT, &MainFrame::OnFirstPaint, this);
-    CallAfter([this] {
-        // Made now, with the window on the screen, the page is measured with the rest.
-        combinationPage->CreateControls();
-        MeasureAgain(outerPanel);
-        if (outerSizer->GetMinSize() != outerPanel->GetClientSize()) {
-            FitToContent();
-        }
-        drawn = true;
-        if (strengthPending) {
-            UpdateStrength();
-        }
-    });
+void MainFrame::OnFirstFrame() {
+    // Made now, with the window on the screen, the page is measured with the rest.
+    combinationPage->CreateControls();
+    MeasureAgain(outerPanel);
+    if (outerSizer->GetMinSize() != outerPanel->GetClientSize()) {
+        FitToContent();
+    }
+    strengthLine->Start();
 }
 
 void MainFrame::FitToContent() {
@@ -399,7 +380,7 @@ bool MainFrame::TransferDataToWindow() {
     combinationPage->TransferDataToWindow();
     notebook->SetSelection(config.Standard ? 0 : 1);
     deterSimpleCheck->SetValue(config.DeterSimplePassword);
-    ScheduleStrength();
+    strengthLine->Schedule();
     return true;
 }
 
@@ -445,77 +426,20 @@ void MainFrame::OnCreate(wxCommandEvent&) {
     }
 }
 
-void MainFrame::ScheduleStrength() {
-    if (strengthPending) {
-        return;
-    }
-    strengthPending = true;
-    // The first figure waits for the window's first drawing: it may load the dictionary.
-    if (drawn) {
-        CallAfter(&MainFrame::UpdateStrength);
-    }
-}
-
-void MainFrame::UpdateStrength() {
-    strengthPending = false;
+std::optional<GenerationSettings> MainFrame::ShownRecipe() const {
     GenerationSettings settings = MainConfig::Get().GetGenerationSettings();
     settings.Standard = notebook->GetSelection() == 0;
     settings.DeterSimplePassword = deterSimpleCheck->GetValue();
-    bool makes = true;  // no password while the page holds what Create would refuse
     if (settings.Standard) {
         const std::optional<UseChar> use = standardPage->GetShownUseChar();
-        makes = use.has_value();
-        if (makes) {
-            settings.StandardUseChar = *use;
+        if (!use) {
+            return std::nullopt;  // no password while the page holds what Create would refuse
         }
+        settings.StandardUseChar = *use;
     } else {
         settings.CombinationUseChar = combinationPage->GetShownItems();
     }
-    if (!makes) {
-        strengthWorker->Cancel();
-        OnStrengthWorkedOut(strengthQuestion, RecipeEntropy());
-        return;
-    }
-    // A dictionary still to be read is read here, on the window's thread, as Create would.
-    // (Settling a settled one would wait for the worker to let go of it.)
-    if (!dictionary.IsSettled()) {
-        dictionary.Settle();
-    }
-    strengthQuestion = strengthWorker->Ask(settings);
-    if (!strengthPatience.IsRunning()) {
-        strengthPatience.StartOnce(kStrengthPatienceMilliseconds);
-    }
-}
-
-void MainFrame::OnStrengthWorkedOut(std::uint64_t question, const RecipeEntropy& entropy) {
-    if (question != strengthQuestion) {
-        return;  // an older question's
-    }
-    if (entropy.stopped) {
-        // Left off while the dictionary changed: asked again of the dictionary as it is now.
-        ScheduleStrength();
-        return;
-    }
-    strengthQuestion = 0;
-    strengthPatience.Stop();
-    ShowStrength(entropy.valid
-                     // TRANSLATORS: the line under the pages: "Strength: 64.7 bits, fair".
-                     ? wxString::Format(_("Strength: %s"),
-                                        GetEntropyText(entropy.bits, EntropyNumber::kLocale))
-                     : _("Strength: none, the settings make no password"));
-}
-
-void MainFrame::OnStrengthPatienceOver(wxTimerEvent&) {
-    if (strengthQuestion != 0) {
-        // TRANSLATORS: the line under the pages while the strength takes a while to work out.
-        ShowStrength(_("Strength: working it out..."));
-    }
-}
-
-void MainFrame::ShowStrength(const wxString& text) {
-    if (strengthLabel->GetLabel() != text) {
-        strengthLabel->SetLabel(text);
-    }
+    return settings;
 }
 
 void MainFrame::MakeOne(PasswordGenerator& generator) {
@@ -684,7 +608,7 @@ void MainFrame::OnPreferences(wxCommandEvent&) {
     combinationPage->ApplyListFont();
     Rebuild();
     // The pools, the check's level and the dictionary may have changed.
-    ScheduleStrength();
+    strengthLine->Schedule();
 }
 
 void MainFrame::OnHelp(wxCommandEvent&) {
@@ -707,7 +631,7 @@ void MainFrame::OnNonShow(wxCommandEvent&) {
 void MainFrame::OnDeterSimple(wxCommandEvent&) {
     if (ready) {
         MainConfig::Get().DeterSimplePassword = deterSimpleCheck->GetValue();
-        ScheduleStrength();
+        strengthLine->Schedule();
     }
 }
 
@@ -719,14 +643,14 @@ void MainFrame::OnNotebookPageChanged(wxBookCtrlEvent& event) {
         if (event.GetSelection() == 0) {
             standardPage->RefreshSymbolList();
         }
-        ScheduleStrength();
+        strengthLine->Schedule();
     }
     event.Skip();
 }
 
 void MainFrame::OnRecipeChanged(wxCommandEvent&) {
     if (ready) {
-        ScheduleStrength();
+        strengthLine->Schedule();
     }
 }
 

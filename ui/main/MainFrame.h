@@ -13,20 +13,19 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/Dictionary.h"
-#include "engine/EntropyWorker.h"
 #include "engine/PasswordGenerator.h"
-#include "framework/window/orlSecretClipboard.h"
+#include "framework/window/orlClipboard.h"
 #include "ui/main/CombinationPage.h"
 #include "ui/main/HelpViewer.h"
 #include "ui/main/PasswordText.h"
 #include "ui/main/StandardPage.h"
+#include "ui/main/StrengthLine.h"
 
 class MainFrame : public wxFrame {
   public:
@@ -46,12 +45,9 @@ class MainFrame : public wxFrame {
                        const Dictionary& givenDictionary = Dictionary::Get());
     ~MainFrame() override;
 
-    // How long the strength line waits for a figure before it says that the figure is being
-    // worked out.
-    static constexpr int kStrengthPatienceMilliseconds = 100;
     // True while the strength line does not show the figure of the settings as they stand yet:
     // before the window is first drawn, and while a change waits to be worked out.
-    bool IsStrengthAwaited() const { return !drawn || strengthPending || strengthQuestion != 0; }
+    bool IsStrengthAwaited() const { return strengthLine->IsAwaited(); }
 
     // Fits the window to its content the first time it is shown.
     bool Show(bool show = true) override;
@@ -81,23 +77,15 @@ class MainFrame : public wxFrame {
     void UpdateModeButton();
     void FitToContent();
     // After the first drawing: fits the window again when its content then needs another size,
-    // and shows the first strength figure.
-    void OnFirstPaint(wxPaintEvent& event);
+    // and lets the strength line show its first figure.
+    void OnFirstFrame();
     void ForgetPassword();
     void MakeOne(PasswordGenerator& generator);
     void MakeBatch(PasswordGenerator& generator);
-    // Has the strength line worked out again once the events now waiting are handled, so that
-    // a burst of changes costs one evaluation, and not before the window is first drawn.
-    void ScheduleStrength();
-    // Has the strength of the passwords that Create would make now worked out, from the
-    // controls as they stand (the selected page, its values, the simple-password box) and the
-    // stored settings, on the worker's thread; the line says so when that takes a while.
-    void UpdateStrength();
-    // The figure for a question of UpdateStrength, on the window's thread; only the figure of
-    // the latest question is shown.
-    void OnStrengthWorkedOut(std::uint64_t question, const RecipeEntropy& entropy);
-    void OnStrengthPatienceOver(wxTimerEvent& event);
-    void ShowStrength(const wxString& text);
+    // What Create would make now, from the controls as they stand (the selected page, its
+    // values, the simple-password box) and the stored settings; none while the page holds what
+    // Create would refuse.
+    std::optional<GenerationSettings> ShownRecipe() const;
 
     void OnCreate(wxCommandEvent& event);
     void OnSwitchMode(wxCommandEvent& event);
@@ -129,7 +117,6 @@ class MainFrame : public wxFrame {
     wxString password;  // the last single password, unmasked
     bool ready = false;
     bool shownOnce = false;
-    bool drawn = false;  // the window has been drawn once
     wxPanel* outerPanel = nullptr;
     wxBoxSizer* outerSizer = nullptr;
     wxStaticBitmap* modePicture = nullptr;
@@ -143,11 +130,7 @@ class MainFrame : public wxFrame {
     CombinationPage* combinationPage = nullptr;
     wxNotebook* notebook = nullptr;
     wxCheckBox* deterSimpleCheck = nullptr;
-    wxStaticText* strengthLabel = nullptr;
-    bool strengthPending = false;
-    std::uint64_t strengthQuestion = 0;  // the question whose figure is awaited; 0 for none
-    wxTimer strengthPatience;
-    std::unique_ptr<EntropyWorker> strengthWorker;
+    std::unique_ptr<StrengthLine> strengthLine;
     std::function<bool(wxWindow*)> saveSettings;
     HelpViewer helpViewer;               // closes the help window with the main window
     orlSecretClipboard secretClipboard;  // the copies made when the clipboard is to forget

@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "framework/window/orlSecretClipboard.h"
+#include "framework/window/orlClipboard.h"
 #include "support/ClipboardText.h"
 #include "support/ControlEvents.h"
 #include "support/DisplayClipboard.h"

@@ -1,6 +1,6 @@
 // The hand-over of the clipboard to the clipboard manager, called in the test process (which
 // plays the program that owns the clipboard), with each kind of manager on the display.
-#include "app/ClipboardHandOver.h"
+#include "framework/window/orlClipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
 
-void PrintTo(HandOverResult result, std::ostream* out) {
+void PrintTo(orlHandOverResult result, std::ostream* out) {
     static const char* const names[] = {"NotOurs", "NoManager", "Answered", "NoAnswer",
                                         "NotSupported"};
     *out << names[static_cast<int>(result)];
@@ -40,9 +40,9 @@ class HandOverFixture {
     }
 
     // The hand-over, timed.
-    HandOverResult HandOver(std::chrono::milliseconds limit) {
+    orlHandOverResult HandOver(std::chrono::milliseconds limit) {
         const auto start = std::chrono::steady_clock::now();
-        const HandOverResult result = HandClipboardToManager(limit);
+        const orlHandOverResult result = handOver.HandToManager(limit);
         taken = std::chrono::steady_clock::now() - start;
         return result;
     }
@@ -54,6 +54,7 @@ class HandOverFixture {
 
     TempDirectory dir;
     testsupport::ClipboardManagers managers;
+    orlClipboardHandOver handOver;  // the program's
     std::chrono::duration<double> taken{};
 };
 
@@ -61,7 +62,7 @@ struct HandOverCase {
     const char* name;
     Manager manager;
     bool copied;  // the test process has put the text on the clipboard
-    HandOverResult expected;
+    orlHandOverResult expected;
 };
 
 void PrintTo(const HandOverCase& c, std::ostream* out) {
@@ -83,7 +84,7 @@ TEST_P(ClipboardHandOverTest, AsksTheManagerOnlyForItsOwnClipboardAndNeverWaitsL
     EXPECT_EQ(HandOver(2s), c.expected);
     EXPECT_LT(taken, 5s);
 
-    if (c.expected == HandOverResult::Answered) {
+    if (c.expected == orlHandOverResult::Answered) {
         // The manager has taken the clipboard over with the text.
         EXPECT_NE(testsupport::ClipboardOwner(), ours);
         EXPECT_NE(testsupport::ClipboardOwner(), None);
@@ -95,11 +96,11 @@ TEST_P(ClipboardHandOverTest, AsksTheManagerOnlyForItsOwnClipboardAndNeverWaitsL
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClipboardHandOverTest,
-    testing::Values(HandOverCase{"NothingCopied", Manager::Answering, false,
-                                 HandOverResult::NotOurs},
-                    HandOverCase{"NoManager", Manager::Absent, true, HandOverResult::NoManager},
-                    HandOverCase{"Manager", Manager::Answering, true, HandOverResult::Answered},
-                    HandOverCase{"SilentManager", Manager::Silent, true, HandOverResult::NoAnswer}),
+    testing::Values(
+        HandOverCase{"NothingCopied", Manager::Answering, false, orlHandOverResult::NotOurs},
+        HandOverCase{"NoManager", Manager::Absent, true, orlHandOverResult::NoManager},
+        HandOverCase{"Manager", Manager::Answering, true, orlHandOverResult::Answered},
+        HandOverCase{"SilentManager", Manager::Silent, true, orlHandOverResult::NoAnswer}),
     [](const testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.name); });
 
 class ClipboardHandOverOwnerTest : public HandOverFixture, public testing::Test {
@@ -113,10 +114,10 @@ class ClipboardHandOverOwnerTest : public HandOverFixture, public testing::Test 
 TEST_F(ClipboardHandOverOwnerTest, LeavesAnotherProgramsClipboardAlone) {
     ASSERT_NO_FATAL_FAILURE(StartManager(Manager::Answering));
     testsupport::PutOnClipboard(kText);
-    ASSERT_EQ(HandOver(2s), HandOverResult::Answered);
+    ASSERT_EQ(HandOver(2s), orlHandOverResult::Answered);
     const Window managerOwner = testsupport::ClipboardOwner();
 
-    EXPECT_EQ(HandOver(2s), HandOverResult::NotOurs);
+    EXPECT_EQ(HandOver(2s), orlHandOverResult::NotOurs);
     EXPECT_EQ(testsupport::ClipboardOwner(), managerOwner);
     EXPECT_EQ(testsupport::ClipboardText(), kText);
 }
@@ -132,12 +133,12 @@ class ToolkitClipboardWaitTest : public HandOverFixture, public testing::TestWit
     // Runs the main loop just long enough to end it; returns the time the end took.
     std::chrono::duration<double> RunAndEndMainLoop() {
         g_idle_add(
-            [](gpointer) -> gboolean {
-                LimitToolkitClipboardWait(500ms);
+            [](gpointer self) -> gboolean {
+                static_cast<orlClipboardHandOver*>(self)->LimitToolkitWait(500ms);
                 gtk_main_quit();
                 return G_SOURCE_REMOVE;
             },
-            nullptr);
+            &handOver);
         const auto start = std::chrono::steady_clock::now();
         gtk_main();
         return std::chrono::steady_clock::now() - start;
@@ -161,8 +162,8 @@ TEST_P(ToolkitClipboardWaitTest, EndsTheMainLoopSoonAndStillHandsOverToAnAnsweri
 
     // The program's own hand-over comes next: the clipboard is the manager's now, or the manager
     // has ignored GTK's request and is not waited for a second time.
-    EXPECT_EQ(HandOver(2s), GetParam() == Manager::Answering ? HandOverResult::NotOurs
-                                                             : HandOverResult::NoAnswer);
+    EXPECT_EQ(HandOver(2s), GetParam() == Manager::Answering ? orlHandOverResult::NotOurs
+                                                             : orlHandOverResult::NoAnswer);
     EXPECT_LT(taken, 1s);
 }
 

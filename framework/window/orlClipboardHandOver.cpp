@@ -1,4 +1,4 @@
-#include "app/ClipboardHandOver.h"
+#include "framework/window/orlClipboard.h"
 
 #include <gdk/gdk.h>
 #include <wx/clipbrd.h>
@@ -9,14 +9,10 @@
 #endif
 
 #include "framework/window/orlClipboardOwner.h"
+#include "framework/window/orlEventWait.h"
 
 #ifdef GDK_WINDOWING_X11
 namespace {
-
-// The end of the program's run: the timer that ends GTK's wait, and whether the manager let
-// that wait run out (it is then not asked again).
-guint g_toolkitWaitTimer = 0;
-bool g_managerIgnoredToolkit = false;
 
 // The manager's answer to one request to save, seen on the requesting window.
 struct SaveRequest {
@@ -36,65 +32,53 @@ GdkFilterReturn WatchForAnswer(GdkXEvent* native, GdkEvent*, gpointer data) {
     return GDK_FILTER_CONTINUE;
 }
 
-// Handles events (among them the manager's requests for the clipboard's data) until the
-// request is answered or the time is up.
-void WaitForAnswer(const SaveRequest& request, std::chrono::milliseconds limit) {
-    const gint64 end = g_get_monotonic_time() + limit.count() * 1000;
-    while (!request.answered && g_get_monotonic_time() < end) {
-        // The timer only wakes the wait up when no event comes.
-        bool woken = false;
-        const guint wakeUp = g_timeout_add(
-            10,
-            [](gpointer flag) -> gboolean {
-                *static_cast<bool*>(flag) = true;
-                return G_SOURCE_REMOVE;
-            },
-            &woken);
-        g_main_context_iteration(nullptr, TRUE);
-        if (!woken) {
-            g_source_remove(wakeUp);
-        }
+}  // namespace
+#endif
+
+orlClipboardHandOver::~orlClipboardHandOver() {
+    if (toolkitWaitTimer != 0) {
+        g_source_remove(toolkitWaitTimer);
     }
 }
 
 // GTK's request to save comes from the window that holds its clipboard, and its wait ends when
 // an answer reaches that window: this gives it one. While the clipboard is still this
 // program's, the manager has not taken it over.
-gboolean EndToolkitWait(gpointer) {
-    g_toolkitWaitTimer = 0;
+int orlClipboardHandOver::EndToolkitWait(void* data) {
+    auto* self = static_cast<orlClipboardHandOver*>(data);
+    self->toolkitWaitTimer = 0;
+#ifdef GDK_WINDOWING_X11
     GdkDisplay* display = gdk_display_get_default();
     if (GdkWindow* owner = orlOwnClipboardWindow(display)) {
         gdk_selection_send_notify_for_display(
             display, owner, gdk_atom_intern_static_string("CLIPBOARD_MANAGER"),
             gdk_atom_intern_static_string("SAVE_TARGETS"), GDK_NONE, GDK_CURRENT_TIME);
         gdk_display_flush(display);
-        g_managerIgnoredToolkit = true;
+        self->managerIgnoredToolkit = true;
     }
+#endif
     return G_SOURCE_REMOVE;
 }
-
-}  // namespace
-#endif
 
 // The toolkit's own flush (GTK's store) would wait up to ten seconds for a manager that does
 // not answer, and would ask the manager to take over a clipboard another program owns. The
 // request is therefore made here, with the same protocol (the manager's selection converted
 // to SAVE_TARGETS, all targets), from a window of its own and with a bound.
-HandOverResult HandClipboardToManager(std::chrono::milliseconds limit) {
+orlHandOverResult orlClipboardHandOver::HandToManager(std::chrono::milliseconds limit) {
     GdkDisplay* display = gdk_display_get_default();
     if (display == nullptr) {
-        return HandOverResult::NotOurs;
+        return orlHandOverResult::NotOurs;
     }
 #ifdef GDK_WINDOWING_X11
     if (GDK_IS_X11_DISPLAY(display)) {
         if (orlOwnClipboardWindow(display) == nullptr) {
-            return HandOverResult::NotOurs;
+            return orlHandOverResult::NotOurs;
         }
         if (!gdk_display_supports_clipboard_persistence(display)) {
-            return HandOverResult::NoManager;
+            return orlHandOverResult::NoManager;
         }
-        if (g_managerIgnoredToolkit) {
-            return HandOverResult::NoAnswer;
+        if (managerIgnoredToolkit) {
+            return orlHandOverResult::NoAnswer;
         }
         GdkWindowAttr attributes{};
         attributes.wclass = GDK_INPUT_ONLY;
@@ -107,25 +91,25 @@ HandOverResult HandClipboardToManager(std::chrono::milliseconds limit) {
             gdk_x11_get_xatom_by_name_for_display(display, "CLIPBOARD_MANAGER");
         gdk_window_add_filter(requestor, WatchForAnswer, &request);
         gdk_display_store_clipboard(display, requestor, GDK_CURRENT_TIME, nullptr, 0);
-        WaitForAnswer(request, limit);
+        // Events are handled meanwhile, among them the manager's requests for the clipboard.
+        orlIterateUntil([&request] { return request.answered; }, limit);
         gdk_window_remove_filter(requestor, WatchForAnswer, &request);
         gdk_window_destroy(requestor);
-        return request.answered ? HandOverResult::Answered : HandOverResult::NoAnswer;
+        return request.answered ? orlHandOverResult::Answered : orlHandOverResult::NoAnswer;
     }
 #endif
     if (wxTheClipboard != nullptr) {
         wxTheClipboard->Flush();
     }
-    return HandOverResult::NotSupported;
+    return orlHandOverResult::NotSupported;
 }
 
-void LimitToolkitClipboardWait(std::chrono::milliseconds limit) {
+void orlClipboardHandOver::LimitToolkitWait(std::chrono::milliseconds limit) {
 #ifdef GDK_WINDOWING_X11
     GdkDisplay* display = gdk_display_get_default();
-    if (g_toolkitWaitTimer == 0 && display != nullptr && GDK_IS_X11_DISPLAY(display)) {
-        g_managerIgnoredToolkit = false;
-        g_toolkitWaitTimer =
-            g_timeout_add(static_cast<guint>(limit.count()), EndToolkitWait, nullptr);
+    if (toolkitWaitTimer == 0 && display != nullptr && GDK_IS_X11_DISPLAY(display)) {
+        managerIgnoredToolkit = false;
+        toolkitWaitTimer = g_timeout_add(static_cast<guint>(limit.count()), EndToolkitWait, this);
     }
 #else
     (void)limit;
