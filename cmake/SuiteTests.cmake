@@ -19,7 +19,9 @@ function(tessarin_add_suite_tests target)
   # configuration is done; the listing after each build adds the tests themselves.
   set(properties "WORKING_DIRECTORY [==[${ARG_WORKING_DIRECTORY}]==] TIMEOUT ${ARG_TIMEOUT}")
   if(ARG_RESOURCE_LOCK)
-    string(APPEND properties " RESOURCE_LOCK [==[${ARG_RESOURCE_LOCK}]==]")
+    # Tests that run one at a time start before the others, so that their row runs beside the
+    # rest instead of after it (CTest starts the costliest first; a new build knows no costs).
+    string(APPEND properties " RESOURCE_LOCK [==[${ARG_RESOURCE_LOCK}]==] COST 1000")
   endif()
   if(ARG_FIXTURE)
     string(APPEND properties " FIXTURES_REQUIRED [==[${ARG_FIXTURE}]==]")
