@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds the program and the tests in build/, or in $TESSARIN_BUILD_DIR, through
 # the compiler cache when there is one; only the target $TESSARIN_BUILD_TARGET when that is set
-# ("program" is what the program needs to run, "benchmarks" the benchmarks).
+# ("program" is what the program needs to run, "benchmarks" the benchmarks). With
+# TESSARIN_CONFIGURE_ONLY=1 it configures and builds nothing.
 # Arguments are CMake options for the configuration (for example -DTESSARIN_SANITIZE=ON); given,
 # they are applied again to an existing build directory.
 set -euo pipefail
@@ -40,6 +41,9 @@ if [[ $configure == 1 ]]; then
     # The build warns nothing: a warning is an error.
     cmake -S . -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DTESSARIN_WARNINGS_AS_ERRORS=ON "${launcher[@]}" "$@"
+fi
+if [[ ${TESSARIN_CONFIGURE_ONLY:-0} == 1 ]]; then
+    exit 0
 fi
 target=()
 if [[ -n ${TESSARIN_BUILD_TARGET:-} ]]; then

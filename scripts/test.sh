@@ -24,9 +24,8 @@ run_tests() {
 
 export NO_AT_BRIDGE=1
 
-TESSARIN_BUILD_DIR=$build_dir scripts/build.sh
-
 if [[ $sanitize == 0 ]]; then
+    TESSARIN_BUILD_DIR=$build_dir scripts/build.sh
     run_tests "$build_dir" "$@"
     exit 0
 fi
@@ -45,26 +44,45 @@ ASAN_OPTIONS+=:quarantine_size_mb=16
 export LSAN_OPTIONS=suppressions=$suppressions/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# The sanitizer build is compiled while the first run of the tests goes on, at a lower
-# priority than the tests: they leave the processor idle most of the time. It checks the
-# program's code, and links the tests' own objects as the first build compiled them.
+# The sanitizer build checks the program's code, and links the tests' own objects as the first
+# build compiled them. It is configured while the first build compiles (configuring is one
+# process, which leaves the other core to the compiler), and compiled while the first run of
+# the tests goes on, at a lower priority than the tests: they leave the processor idle most of
+# the time. (Configured beside the tests at that priority, it waited a minute for them.)
 mkdir -p "$sanitize_dir"
 sanitize_log=$sanitize_dir/build.log
-echo "The sanitizer build goes on beside the tests; its output is in $sanitize_log."
-TESSARIN_BUILD_DIR=$sanitize_dir nice -n 10 scripts/build.sh \
+echo "The sanitizer build goes on beside the first build and the tests; its output is in $sanitize_log."
+TESSARIN_BUILD_DIR=$build_dir TESSARIN_CONFIGURE_ONLY=1 scripts/build.sh
+TESSARIN_BUILD_DIR=$sanitize_dir TESSARIN_CONFIGURE_ONLY=1 scripts/build.sh \
     -DTESSARIN_SANITIZE=ON -DTESSARIN_BUILD_BENCHMARKS=OFF \
     -DTESSARIN_TEST_OBJECTS_FROM="$(cd "$build_dir" && pwd)" >"$sanitize_log" 2>&1 &
-sanitize_build=$!
+sanitize_configure=$!
+TESSARIN_BUILD_DIR=$build_dir scripts/build.sh
+if ! wait "$sanitize_configure"; then
+    tail -n 100 "$sanitize_log"
+    echo "The sanitizer build could not be configured; its whole output is in $sanitize_log." >&2
+    exit 1
+fi
+# The second run starts as soon as its build is done, beside the first run when that still goes
+# on (with a warm compiler cache the build is done long before); its report follows the first
+# run's. The two runs have X servers of their own.
+sanitize_tests_log=$sanitize_dir/tests.log
+(
+    TESSARIN_BUILD_DIR=$sanitize_dir nice -n 10 scripts/build.sh >>"$sanitize_log" 2>&1 || exit 100
+    run_tests "$sanitize_dir" "$@" >"$sanitize_tests_log" 2>&1
+) &
+sanitize_run=$!
 tests_passed=1
 run_tests "$build_dir" "$@" || tests_passed=0
-if ! wait "$sanitize_build"; then
+sanitize_status=0
+wait "$sanitize_run" || sanitize_status=$?
+if [[ $sanitize_status == 100 ]]; then
     tail -n 100 "$sanitize_log"
     echo "The sanitizer build failed; its whole output is in $sanitize_log." >&2
     exit 1
 fi
-echo "The sanitizer build is done."
-if [[ $tests_passed == 0 ]]; then
+echo "The run of the sanitizer build:"
+cat "$sanitize_tests_log"
+if [[ $tests_passed == 0 || $sanitize_status != 0 ]]; then
     exit 1
 fi
-
-run_tests "$sanitize_dir" "$@"
