@@ -47,8 +47,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The sanitizer build checks the program's code, and links the tests' own objects as the first
 # build compiled them. It is configured while the first build compiles (configuring is one
 # process, which leaves the other core to the compiler), and compiled while the first run of
-# the tests goes on, at a lower priority than the tests: they leave the processor idle most of
-# the time. (Configured beside the tests at that priority, it waited a minute for them.)
+# the tests goes on: the tests leave the processor idle much of the time. (At a lower priority
+# than the tests it got little of that time: configured beside them it waited a minute, and
+# with a warm compiler cache its twenty seconds of linking took eighty.)
 mkdir -p "$sanitize_dir"
 sanitize_log=$sanitize_dir/build.log
 echo "The sanitizer build goes on beside the first build and the tests; its output is in $sanitize_log."
@@ -68,7 +69,7 @@ fi
 # run's. The two runs have X servers of their own.
 sanitize_tests_log=$sanitize_dir/tests.log
 (
-    TESSARIN_BUILD_DIR=$sanitize_dir nice -n 10 scripts/build.sh >>"$sanitize_log" 2>&1 || exit 100
+    TESSARIN_BUILD_DIR=$sanitize_dir scripts/build.sh >>"$sanitize_log" 2>&1 || exit 100
     run_tests "$sanitize_dir" "$@" >"$sanitize_tests_log" 2>&1
 ) &
 sanitize_run=$!
