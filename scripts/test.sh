@@ -46,10 +46,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The sanitizer build checks the program's code, and links the tests' own objects as the first
 # build compiled them. It is configured while the first build compiles (configuring is one
-# process, which leaves the other core to the compiler), and compiled while the first run of
-# the tests goes on: the tests leave the processor idle much of the time. (At a lower priority
-# than the tests it got little of that time: configured beside them it waited a minute, and
-# with a warm compiler cache its twenty seconds of linking took eighty.)
+# process, which leaves the other core to the compiler; configured beside the tests at a low
+# priority, it waited a minute for them), and compiled while the first run of the tests goes
+# on, at a lower priority than the tests: they leave the processor idle most of the time. Its
+# run comes after the first: the two side by side took longer than one after the other.
 mkdir -p "$sanitize_dir"
 sanitize_log=$sanitize_dir/build.log
 echo "The sanitizer build goes on beside the first build and the tests; its output is in $sanitize_log."
@@ -64,26 +64,18 @@ if ! wait "$sanitize_configure"; then
     echo "The sanitizer build could not be configured; its whole output is in $sanitize_log." >&2
     exit 1
 fi
-# The second run starts as soon as its build is done, beside the first run when that still goes
-# on (with a warm compiler cache the build is done long before); its report follows the first
-# run's. The two runs have X servers of their own.
-sanitize_tests_log=$sanitize_dir/tests.log
-(
-    TESSARIN_BUILD_DIR=$sanitize_dir scripts/build.sh >>"$sanitize_log" 2>&1 || exit 100
-    run_tests "$sanitize_dir" "$@" >"$sanitize_tests_log" 2>&1
-) &
-sanitize_run=$!
+TESSARIN_BUILD_DIR=$sanitize_dir nice -n 10 scripts/build.sh >>"$sanitize_log" 2>&1 &
+sanitize_build=$!
 tests_passed=1
 run_tests "$build_dir" "$@" || tests_passed=0
-sanitize_status=0
-wait "$sanitize_run" || sanitize_status=$?
-if [[ $sanitize_status == 100 ]]; then
+if ! wait "$sanitize_build"; then
     tail -n 100 "$sanitize_log"
     echo "The sanitizer build failed; its whole output is in $sanitize_log." >&2
     exit 1
 fi
-echo "The run of the sanitizer build:"
-cat "$sanitize_tests_log"
-if [[ $tests_passed == 0 || $sanitize_status != 0 ]]; then
+echo "The sanitizer build is done."
+if [[ $tests_passed == 0 ]]; then
     exit 1
 fi
+
+run_tests "$sanitize_dir" "$@"
